@@ -1,7 +1,10 @@
 // Zarlin's in-process benchmarks. Each prints lines "figure|median|p99|worst|unit":
 //   bench_zarlin playback DELAY START_LENGTH RUNS   flash timing of the real windows and timers
 //   bench_zarlin playback-cpu DELAY START_LENGTH    the CPU time one playback costs
-//   bench_zarlin tone-onset DELAY START_LENGTH PLAYBACKS   when each flash's tone is heard
+//   bench_zarlin tone-onset DELAY START_LENGTH PLAYBACKS [QUIET_SECONDS]   when each flash's tone
+//                                                   is heard; with QUIET_SECONDS, each playback
+//                                                   comes that long after the last tone, in the
+//                                                   same game, as a press after a pause would
 //   bench_zarlin kernel-wake COUNT                  how late the kernel wakes a timerfd, no Qt
 //   bench_zarlin clicks COUNT                       from a mouse press to the dark face painted
 //   bench_zarlin engine RUNS                        a whole won game in virtual time
@@ -145,7 +148,7 @@ void Wait(int milliseconds) {
 // ends. Elsewhere (PipeWire) a tone is found by its start, which a cycle the server skips inside
 // the tone does not move. On either, only tones that end on their own count, every one at a
 // playback's end and all of them when they are apart, so that the rows compare.
-int ToneOnset(const char* delay, int startLength, int playbacks) {
+int ToneOnset(const char* delay, int startLength, int playbacks, int quietSeconds) {
   MixRecorder mix;
   if (!mix.Start("nul.monitor")) {
     std::fprintf(stderr, "tone-onset: no sound server with a sink named nul\n");
@@ -161,7 +164,11 @@ int ToneOnset(const char* delay, int startLength, int playbacks) {
   const bool byEnd = mix.MissesRewinds();
   Figures heard;
   for (int playback = 0; playback < playbacks; ++playback) {
-    sound->GetReady();  // as New Game does
+    if (quietSeconds > 0) {
+      Wait(quietSeconds * 1000);
+    } else {
+      sound->GetReady();  // as New Game does
+    }
     const double interval = PrepareRound(main.game(), delay, startLength);
     const std::int32_t length = main.game().constants.BlinkTime;
     QElapsedTimer clock;
@@ -356,7 +363,9 @@ int main(int argc, char* argv[]) {
     return PlaybackCpu(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "sound");
   }
 #ifdef ZARLIN_SOUND
-  if (mode == "tone-onset" && argc == 5) return ToneOnset(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  if (mode == "tone-onset" && (argc == 5 || argc == 6)) {
+    return ToneOnset(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
+  }
 #endif
   if (mode == "kernel-wake" && argc == 3) return KernelWake(std::atoi(argv[2]));
   if (mode == "clicks" && argc == 3) return Clicks(std::atoi(argv[2]));

@@ -84,8 +84,8 @@ class PulseSound final : public Sound {
   // PipeWire's server takes writes behind what it has read, but never plays them.
   bool rewinds_ = true;
   // What a game starting plays under PipeWire: PipeWire takes up a corked stream only at the end
-  // of its graph's cycle, and then after a cycle of silence, so a moment of silence wakes the
-  // stream ahead of the first flash, a playback's interval later, or holds it awake for longer.
+  // of its graph's cycle at the old pace, so a moment of silence wakes the stream ahead of the
+  // first flash, a playback's interval later, or holds it awake for longer.
   const Samples waking_;
   // The tunes played so far, rendered once each: the six colours and the two notices, in a game.
   std::vector<std::pair<std::vector<Note>, Samples>> rendered_;
