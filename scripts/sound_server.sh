@@ -1,6 +1,9 @@
 # A sound server of its own for a desktop session of scripts/x_session.sh, headless, with one
 # null sink named nul whose monitor can be recorded. Sourced after x_session_start:
 #   sound_server_start pulseaudio    PulseAudio
+#   sound_server_start pulseaudio-pipe   PulseAudio with a sink that cannot rewind, as Bluetooth's
+#                                    and network sinks cannot: a pipe sink, drained, whose
+#                                    monitor hears what it plays
 #   sound_server_start pipewire      PipeWire, WirePlumber and PipeWire's PulseAudio server, on a
 #                                    D-Bus session bus of their own
 # Either serves PulseAudio's clients in $XDG_RUNTIME_DIR/pulse, and each daemon is ended with
@@ -19,9 +22,16 @@ sound_server_start() {
   mkdir -p "$XDG_CONFIG_HOME"
   local log=$XDG_RUNTIME_DIR/$1.log
   case $1 in
-    pulseaudio)
+    pulseaudio|pulseaudio-pipe)
+      local sink="module-null-sink sink_name=nul rate=48000"
+      if [ "$1" = pulseaudio-pipe ]; then
+        mkfifo "$XDG_RUNTIME_DIR/nul.pipe"
+        x_start sh -c "exec cat '$XDG_RUNTIME_DIR/nul.pipe' >/dev/null"
+        sink="module-pipe-sink sink_name=nul file=$XDG_RUNTIME_DIR/nul.pipe rate=48000 channels=1"
+        sink="$sink format=s16le use_system_clock_for_timing=yes"
+      fi
       sound_server_daemon pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-        -L module-native-protocol-unix -L "module-null-sink sink_name=nul rate=48000" \
+        -L module-native-protocol-unix -L "$sink" \
         -L "module-suspend-on-idle timeout=1" >"$log" 2>&1 ;;
     pipewire)
       mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" \

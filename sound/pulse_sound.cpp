@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "sound_module.h"
 #include "tone_samples.h"
@@ -24,7 +25,7 @@ constexpr pa_sample_spec ToneFormat = {PA_SAMPLE_S16LE, SampleRate, 1};
 // a cycle of its graph later, so there the game asks for half of its default cycle: a cut is
 // then heard within 25 ms.
 constexpr std::uint32_t RequestFrames = 1024;
-constexpr std::uint32_t RequestFramesWithoutRewinds = 512;
+constexpr std::uint32_t PipeWireRequestFrames = 512;
 // A cut begins this far after the sample heard when the server last told its timing: time for
 // the write to reach the server and the card to rewind.
 constexpr pa_usec_t CutAhead = 2 * PA_USEC_PER_MSEC;
@@ -56,10 +57,11 @@ std::int64_t Heard(const pa_timing_info& timing) {
   return heard;
 }
 
-// PipeWire's server reads the stream a cycle of its graph at a time and may read the next before
-// a write arrives, so a cut goes a cycle past what it last told, where the old tone is sure to be
-// still unread; written behind what it has read, a tune waits behind a gap. The cycle is the
-// power of two frames it leaves itself of the target length, the quantum it runs the graph at.
+// A server that does not rewind the sink reads the stream a cycle at a time and may read the next
+// before a write arrives, so a cut goes a cycle past what it last told, where the old tone is sure
+// to be still unread; written behind what it has read, a tune is lost up to there, and the old
+// tone stops mid-wave. The cycle is the power of two frames the server leaves itself of the
+// target length: the quantum PipeWire runs its graph at, and no less than a PulseAudio sink's.
 std::int64_t CycleBytes(const pa_buffer_attr* buffer) {
   if (buffer == nullptr) return 0;
   const std::uint32_t own = std::max(buffer->minreq, buffer->tlength - std::min(buffer->tlength, 2 * buffer->minreq));
@@ -152,7 +154,7 @@ void PulseSound::TakeOver() {
   }
   if (tune) {
     Begin(Rendered(*tune));
-  } else if (look && !rewinds_) {
+  } else if (look && pipeWire_) {
     Begin(waking_);
   }
 }
@@ -250,9 +252,9 @@ void PulseSound::Timed(pa_stream* stream, int success, void* self) {
   const bool sounding = !sound.corked_ && sound.sounding_ && sound.soundingFrom_ != Unknown;
   const std::int64_t soundingEnd = sounding ? sound.soundingFrom_ + Bytes(sound.sounding_->size()) : 0;
   // Whether the server has yet to read the whole of the sounding tune, and so a tone of ours is
-  // left to cut, and from where: where PulseAudio rewinds, a moment after the sample being heard,
-  // over whatever of ours the card holds; under PipeWire, which never plays again what it has
-  // read, past what it may read before the write arrives.
+  // left to cut, and from where: where the sink rewinds, a moment after the sample being heard,
+  // over whatever of ours the card holds; elsewhere, since the server never plays again what it
+  // has read, past what it may read before the write arrives.
   const bool cutting = sounding && read < soundingEnd;
   std::int64_t from = read;
   if (sound.rewinds_) {
@@ -330,7 +332,7 @@ void PulseSound::CorkWhenHeard() {
   // Until the server tells where a tune written where it reads stands, it is heard from now.
   const std::int64_t heard = timing != nullptr && soundingFrom_ != Unknown ? Heard(*timing) : 0;
   const std::int64_t ahead = (soundingFrom_ != Unknown ? soundingFrom_ : 0) + Bytes(sounding_->size()) - heard +
-                            (rewinds_ ? 0 : Bytes(SampleRate / 1000 * PipeWireHoldMilliseconds));
+                            (pipeWire_ ? Bytes(SampleRate / 1000 * PipeWireHoldMilliseconds) : 0);
   if (ahead <= 0) {
     Unref(pa_stream_cork(stream_, 1, nullptr, nullptr));
     corked_ = true;
@@ -373,7 +375,7 @@ void PulseSound::ContextChanged(pa_context* context, void* self) {
 // another waits a whole cycle of its graph there, and the game asks it for a shorter cycle.
 void PulseSound::ServerTold(pa_context* context, const pa_server_info* info, void* self) {
   auto& sound = *static_cast<PulseSound*>(self);
-  sound.rewinds_ = info == nullptr || info->server_name == nullptr || std::strstr(info->server_name, "PipeWire") == nullptr;
+  sound.pipeWire_ = info != nullptr && info->server_name != nullptr && std::strstr(info->server_name, "PipeWire") != nullptr;
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
   pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Tones");
@@ -384,7 +386,8 @@ void PulseSound::ServerTold(pa_context* context, const pa_server_info* info, voi
     return;
   }
   pa_stream_set_state_callback(sound.stream_, &PulseSound::StreamChanged, self);
-  const auto request = static_cast<std::uint32_t>((sound.rewinds_ ? RequestFrames : RequestFramesWithoutRewinds) * pa_frame_size(&ToneFormat));
+  pa_stream_set_moved_callback(sound.stream_, &PulseSound::Moved, self);
+  const auto request = static_cast<std::uint32_t>((sound.pipeWire_ ? PipeWireRequestFrames : RequestFrames) * pa_frame_size(&ToneFormat));
   constexpr auto ServersChoice = static_cast<std::uint32_t>(-1);
   // Playing starts as soon as anything is written: no start threshold.
   const pa_buffer_attr buffer = {ServersChoice, 4 * request, 0, request, ServersChoice};
@@ -397,9 +400,29 @@ void PulseSound::ServerTold(pa_context* context, const pa_server_info* info, voi
 
 void PulseSound::StreamChanged(pa_stream* stream, void* self) {
   const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) Moved(stream, self);
   if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
     static_cast<PulseSound*>(self)->Lost(pa_strerror(pa_context_errno(pa_stream_get_context(stream))));
   }
+}
+
+// The stream plays on a sink of its own from the start, or of the player's choosing in the mixer.
+// Until its server tells which, a cut waits for what the server has read.
+void PulseSound::Moved(pa_stream* stream, void* self) {
+  static_cast<PulseSound*>(self)->rewinds_ = false;
+  Unref(pa_context_get_sink_info_by_index(pa_stream_get_context(stream), pa_stream_get_device_index(stream),
+                                          &PulseSound::SinkTold, self));
+}
+
+// PulseAudio plays again what a sink has taken of the stream only where the sink itself can: a
+// sound card's, and the null sink, render ahead and rewind. Bluetooth, network and pipe sinks,
+// and those built on others, take a rewrite behind what the server has read as lost; PipeWire's
+// server never rewinds at all.
+void PulseSound::SinkTold(pa_context*, const pa_sink_info* info, int, void* self) {
+  auto& sound = *static_cast<PulseSound*>(self);
+  if (info == nullptr || info->driver == nullptr || sound.pipeWire_) return;
+  const std::string_view driver = info->driver;
+  sound.rewinds_ = driver.starts_with("module-alsa-") || driver == "module-null-sink.c";
 }
 
 }  // namespace zarlin

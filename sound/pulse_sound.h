@@ -21,8 +21,9 @@ namespace zarlin {
 // One long-lived playback stream, and everything said to the server, on a thread of libpulse's
 // own: the user-interface thread only hands each tune over. The sound card keeps a latency of
 // its own choosing; a tune that cuts another is written from the sample about to be heard, the
-// old one faded out first, and the server rewinds to play it at once (PipeWire's, which cannot,
-// plays it a cycle of its graph later). Once a tune has been heard, or under PipeWire, which is
+// old one faded out first, and the server rewinds to play it at once (where the sink cannot
+// rewind, under PipeWire or on a Bluetooth headset, say, it is written a cycle of the server's
+// later instead, the old tone faded out there). Once a tune has been heard, or under PipeWire, which is
 // slow to take the stream up again, three seconds after, the stream is corked, so that the card
 // can sleep and nothing of ours wakes; under PipeWire a new game wakes it before its first flash.
 // It never starts a server, and a server that is missing or goes away makes the game silent,
@@ -60,6 +61,8 @@ class PulseSound final : public Sound {
   static void ContextChanged(pa_context* context, void* self);
   static void ServerTold(pa_context* context, const pa_server_info* info, void* self);
   static void StreamChanged(pa_stream* stream, void* self);
+  static void Moved(pa_stream* stream, void* self);
+  static void SinkTold(pa_context* context, const pa_sink_info* info, int last, void* self);
   static void Timed(pa_stream* stream, int success, void* self);
   static void CorkNow(pa_mainloop_api* api, pa_time_event* event, const timeval* at, void* self);
   static void TimedForCork(pa_stream* stream, int success, void* self);
@@ -81,8 +84,11 @@ class PulseSound final : public Sound {
   bool lost_ = true;
   bool saidSo_ = false;
   std::chrono::steady_clock::time_point lastLook_{};
-  // PipeWire's server takes writes behind what it has read, but never plays them.
-  bool rewinds_ = true;
+  // PipeWire's graph takes up a corked stream only at the end of a cycle at its old pace.
+  bool pipeWire_ = false;
+  // Whether a tune written behind what the server has read of the stream is heard at once, the
+  // sink rewound; elsewhere the server takes it as lost, and a cut waits for what it has read.
+  bool rewinds_ = false;
   // What a game starting plays under PipeWire: PipeWire takes up a corked stream only at the end
   // of its graph's cycle at the old pace, so a moment of silence wakes the stream ahead of the
   // first flash, a playback's interval later, or holds it awake for longer.

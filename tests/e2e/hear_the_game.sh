@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Plays the real program under openbox with a real sound server of its own, and listens to the
 # server's mix: hear_the_game.sh SERVER ZARLIN WATCH_FLASHES HEAR_TONES, SERVER pulseaudio,
-# pipewire, or pipewire-QUANTUM for PipeWire's graph forced to that many samples a cycle. Three
+# pulseaudio-pipe for a sink that cannot rewind, pipewire, or pipewire-QUANTUM for PipeWire's
+# graph forced to that many samples a cycle. Three
 # rounds played with the keys must be heard flash for flash, each colour at its own pitch; Ctrl+M
 # silences the game and brings it back; the game over sounds its low tone, and nothing clicks.
 # The desktop's mixer must find the stream by the game's name and role, the sink must keep a
 # latency of its own while the game sounds, and once the game is quiet the sink must be let
-# sleep. Under PipeWire a fast playback, each tone cut by the next, must not click either; and
+# sleep. Where the mix shows cuts as they sound, a fast playback, each tone cut by the next, must
+# not click either; and
 # first, with no server at all, the game must play on, say so once, and never look for the
 # server on the thread that paints its windows.
 set -Eeuo pipefail
 name=$1
 trap 'echo "FAIL ($name): stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
-server=${1%%-*}
-quantum=${1#"$server"}; quantum=${quantum#-}
+case $name in
+  pipewire-*) server=pipewire quantum=${name#pipewire-} ;;
+  *) server=$name quantum= ;;
+esac
+# PulseAudio plays a cut at once by rewinding into what the sink holds, which no recording of the
+# null sink's monitor shows: there the recording loses the rewritten samples. PipeWire writes at
+# what it has read, and so does the game where a PulseAudio sink cannot rewind: there the mix
+# shows every cut as it sounds, at PipeWire's default quantum and on the pipe sink.
+hears_cuts=false
+case $name in pipewire|pulseaudio-pipe) hears_cuts=true ;; esac
 zarlin=$2
 watch_flashes=$3
 hear_tones=$4
@@ -143,10 +153,7 @@ heard=$("$hear_tones" "$recording" | cut -d' ' -f1)
 expected="$(echo $heard_flashes) low"
 [ "$(echo $heard)" = "$expected" ] || [ "$(echo $heard)" = "$(echo $heard_flashes) $wrong low" ] || fail "heard '$(echo $heard)', not the flashes and the game over: '$expected'"
 echo "heard $(echo $heard_flashes | wc -w) flashes at their pitches, nothing while muted, and the low tone of the game over"
-# PulseAudio plays a cut at once by rewinding into what the sink holds, which no recording of
-# the sink's monitor shows: there the recording loses the rewritten samples. PipeWire writes at
-# what it has read, so its mix shows every cut as it sounds, at its default quantum.
-[ "$name" != pipewire ] || no_click "$recording" "the game, its wrong key cut by the game over,"
+! $hears_cuts || no_click "$recording" "the game, its wrong key cut by the game over,"
 if [ "$server" = pulseaudio ]; then
   grep -q '^RUNNING' "$sink_log" || fail "the sink never ran while the game sounded"
   least=$(awk '$1 == "RUNNING" {print $2}' "$sink_log" | sort -n | head -n 1)
@@ -158,7 +165,7 @@ fi
 for _ in $(seq 200); do [ "$(sound_server_sink_state)" = SUSPENDED ] && break; sleep 0.05; done
 [ "$(sound_server_sink_state)" = SUSPENDED ] || fail "the sink is $(sound_server_sink_state), not suspended, with the game quiet: $(pactl list sink-inputs; pactl list source-outputs)"
 
-if [ "$name" = pipewire ]; then
+if $hears_cuts; then
   # A fast playback: 24 colours at Delay -150, a flash every 50 ms, each tone cut by the next.
   keys alt+g o
   options=$(x_window "Options for Zarlin")
