@@ -190,10 +190,20 @@ row "idle after a game over" "$(( $(ticks $game) - before )) ticks in 10 s" "" "
 row "the sound thread idle after a game over" "$(( $(sound_wakes $game) - wakes )) wake-ups in 10 s" "" "" "0"
 row "the sound server's sink after a game over" "$(sound_server_sink_state)" "" "" "SUSPENDED"
 
+# The onsets on a PulseAudio sink that cannot rewind, as Bluetooth's and network sinks cannot: a
+# cut is written past what the server has read, and heard after the pipe sink's own 42.7 ms.
+restart_sound_server() {
+  kill "$server"
+  while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
+  sound_server_start "$1" >/dev/null
+  server=${x_pids[-1]}
+}
+restart_sound_server pulseaudio-pipe
+bench_rows "PulseAudio on a pipe sink, 16 flashes at 400 ms, twice" "45 ms at most" tone-onset 200 16 2
+bench_rows "PulseAudio on a pipe sink, a tone cut by the next (delay 0), 16 times" "45 ms at most" tone-onset 0 2 16
+
 # The onsets again under PipeWire, at its default settings.
-kill "$server"
-while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
-sound_server_start pipewire >/dev/null
+restart_sound_server pipewire
 onset_rows PipeWire "30 ms at most"
 rm -f "$sink_log" "$quanta_log"
 
