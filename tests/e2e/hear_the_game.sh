@@ -106,9 +106,19 @@ if [ -n "$quantum" ]; then
   [ "$forced" = "$quantum" ] || fail "PipeWire's quantum is forced to '$forced', not $quantum"
 fi
 record "$recording"
-"$zarlin" &
+# On the pipe sink the game starts on a sink that rewinds, and the player moves it in the mixer.
+first_sink=
+if [ "$name" = pulseaudio-pipe ]; then
+  pactl load-module module-null-sink sink_name=elsewhere rate=48000 >/dev/null
+  first_sink=elsewhere
+fi
+env ${first_sink:+PULSE_SINK=$first_sink} "$zarlin" &
 x_pids+=($!)
 main=$(x_window Zarlin) || fail "the main window did not appear"
+if [ "$name" = pulseaudio-pipe ]; then
+  for _ in $(seq 50); do input=$(pactl list short sink-inputs | cut -f1); [ -n "$input" ] && break; sleep 0.1; done
+  pactl move-sink-input "$input" nul || fail "the game's stream could not be moved to the pipe sink"
+fi
 # The sink's state and configured latency, in microseconds, every tenth of a second.
 sink_log=$XDG_RUNTIME_DIR/sink
 x_start sh -c "while :; do pactl list sinks | awk '/State:/ {s = \$2} /configured/ {print s, \$(NF - 1)}'; sleep 0.1; done" >"$sink_log"
