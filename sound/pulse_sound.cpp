@@ -61,7 +61,8 @@ std::int64_t Heard(const pa_timing_info& timing) {
 // before a write arrives, so a cut goes a cycle past what it last told, where the old tone is sure
 // to be still unread; written behind what it has read, a tune is lost up to there, and the old
 // tone stops mid-wave. The cycle is the power of two frames the server leaves itself of the
-// target length: the quantum PipeWire runs its graph at, and no less than a PulseAudio sink's.
+// target length: the quantum PipeWire runs its graph at, and under PulseAudio twice the game's
+// request, 42.7 ms.
 std::int64_t CycleBytes(const pa_buffer_attr* buffer) {
   if (buffer == nullptr) return 0;
   const std::uint32_t own = std::max(buffer->minreq, buffer->tlength - std::min(buffer->tlength, 2 * buffer->minreq));
@@ -386,7 +387,7 @@ void PulseSound::ServerTold(pa_context* context, const pa_server_info* info, voi
     return;
   }
   pa_stream_set_state_callback(sound.stream_, &PulseSound::StreamChanged, self);
-  pa_stream_set_moved_callback(sound.stream_, &PulseSound::Moved, self);
+  pa_stream_set_moved_callback(sound.stream_, &PulseSound::SinkChanged, self);
   const auto request = static_cast<std::uint32_t>((sound.pipeWire_ ? PipeWireRequestFrames : RequestFrames) * pa_frame_size(&ToneFormat));
   constexpr auto ServersChoice = static_cast<std::uint32_t>(-1);
   // Playing starts as soon as anything is written: no start threshold.
@@ -400,7 +401,7 @@ void PulseSound::ServerTold(pa_context* context, const pa_server_info* info, voi
 
 void PulseSound::StreamChanged(pa_stream* stream, void* self) {
   const pa_stream_state_t state = pa_stream_get_state(stream);
-  if (state == PA_STREAM_READY) Moved(stream, self);
+  if (state == PA_STREAM_READY) SinkChanged(stream, self);
   if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
     static_cast<PulseSound*>(self)->Lost(pa_strerror(pa_context_errno(pa_stream_get_context(stream))));
   }
@@ -408,7 +409,7 @@ void PulseSound::StreamChanged(pa_stream* stream, void* self) {
 
 // The stream plays on a sink of its own from the start, or of the player's choosing in the mixer.
 // Until its server tells which, a cut waits for what the server has read.
-void PulseSound::Moved(pa_stream* stream, void* self) {
+void PulseSound::SinkChanged(pa_stream* stream, void* self) {
   static_cast<PulseSound*>(self)->rewinds_ = false;
   Unref(pa_context_get_sink_info_by_index(pa_stream_get_context(stream), pa_stream_get_device_index(stream),
                                           &PulseSound::SinkTold, self));

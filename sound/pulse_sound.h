@@ -23,9 +23,10 @@ namespace zarlin {
 // its own choosing; a tune that cuts another is written from the sample about to be heard, the
 // old one faded out first, and the server rewinds to play it at once (where the sink cannot
 // rewind, under PipeWire or on a Bluetooth headset, say, it is written a cycle of the server's
-// later instead, the old tone faded out there). Once a tune has been heard, or under PipeWire, which is
-// slow to take the stream up again, three seconds after, the stream is corked, so that the card
-// can sleep and nothing of ours wakes; under PipeWire a new game wakes it before its first flash.
+// later instead, the old tone faded out there). Once a tune has been heard, or under PipeWire,
+// which is slow to take the stream up again, three seconds after, the stream is corked, so that
+// the card can sleep and nothing of ours wakes; under PipeWire a new game wakes it before its
+// first flash.
 // It never starts a server, and a server that is missing or goes away makes the game silent,
 // said once on standard error, until GetReady or a tune finds one again.
 class PulseSound final : public Sound {
@@ -61,7 +62,7 @@ class PulseSound final : public Sound {
   static void ContextChanged(pa_context* context, void* self);
   static void ServerTold(pa_context* context, const pa_server_info* info, void* self);
   static void StreamChanged(pa_stream* stream, void* self);
-  static void Moved(pa_stream* stream, void* self);
+  static void SinkChanged(pa_stream* stream, void* self);
   static void SinkTold(pa_context* context, const pa_sink_info* info, int last, void* self);
   static void Timed(pa_stream* stream, int success, void* self);
   static void CorkNow(pa_mainloop_api* api, pa_time_event* event, const timeval* at, void* self);
