@@ -2,15 +2,14 @@
 # Plays the real program under openbox with a real sound server of its own, and listens to the
 # server's mix: hear_the_game.sh SERVER ZARLIN WATCH_FLASHES HEAR_TONES, SERVER pulseaudio,
 # pulseaudio-pipe for a sink that cannot rewind, pipewire, or pipewire-QUANTUM for PipeWire's
-# graph forced to that many samples a cycle. Three
-# rounds played with the keys must be heard flash for flash, each colour at its own pitch; Ctrl+M
-# silences the game and brings it back; the game over sounds its low tone, and nothing clicks.
-# The desktop's mixer must find the stream by the game's name and role, the sink must keep a
-# latency of its own while the game sounds, and once the game is quiet the sink must be let
-# sleep. Where the mix shows cuts as they sound, a fast playback, each tone cut by the next, must
-# not click either; and
-# first, with no server at all, the game must play on, say so once, and never look for the
-# server on the thread that paints its windows.
+# graph forced to that many samples a cycle. Three rounds played with the keys must be heard
+# flash for flash, each colour at its own pitch; Ctrl+M silences the game and brings it back; the
+# game over sounds its low tone, and nothing clicks. The desktop's mixer must find the stream by
+# the game's name and role, the sink must keep a latency of its own while the game sounds, and
+# once the game is quiet the sink must be let sleep. Where the mix shows cuts as they sound, a
+# fast playback, each tone cut by the next, must not click either; and first, with no server at
+# all, the game must play on, say so once, and never look for the server on the thread that
+# paints its windows.
 set -Eeuo pipefail
 name=$1
 trap 'echo "FAIL ($name): stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
