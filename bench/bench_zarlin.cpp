@@ -37,7 +37,7 @@
 #include "windows/qt_game_windows.h"
 #include "windows/tones.h"
 #ifdef ZARLIN_SOUND
-#include "bench/mix_recorder.h"
+#include "tests/support/mix_recorder.h"
 #include "sound/tone_samples.h"
 #endif
 
@@ -149,7 +149,7 @@ void Wait(int milliseconds) {
 // the tone does not move. On either, only tones that end on their own count, every one at a
 // playback's end and all of them when they are apart, so that the rows compare.
 int ToneOnset(const char* delay, int startLength, int playbacks, int quietSeconds) {
-  MixRecorder mix;
+  testing::MixRecorder mix;
   if (!mix.Start("nul.monitor")) {
     std::fprintf(stderr, "tone-onset: no sound server with a sink named nul\n");
     return 1;

@@ -170,9 +170,10 @@ row "memory after a whole won game (in-process, virtual time)" "$(awk "BEGIN {pr
 
 # 4. Idle: CPU ticks in 10 s before the first game and after a game has ended.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-x_start "$zarlin" 2>/dev/null
+game_said=$(mktemp)
+x_start "$zarlin" 2>"$game_said"
 game=${x_pids[-1]}
-main=$(x_window Zarlin)
+main=$(x_window Zarlin "$game") || { cat "$game_said" >&2; exit 1; }
 sleep 1
 before=$(ticks $game); sleep 10; row "idle before the first game" "$(( $(ticks $game) - before )) ticks in 10 s" "" "" "0"
 xdotool windowfocus --sync "$main" key ctrl+n

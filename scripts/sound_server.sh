@@ -7,7 +7,9 @@
 #   sound_server_start pipewire      PipeWire, WirePlumber and PipeWire's PulseAudio server, on a
 #                                    D-Bus session bus of their own
 # Either serves PulseAudio's clients in $XDG_RUNTIME_DIR/pulse, and each daemon is ended with
-# the session. As root, the daemons are kept from real-time priority beside the tests.
+# the session. Each server remembers streams' volumes as a desktop's does, in a home of its own
+# below $XDG_RUNTIME_DIR, so that nothing one run remembers reaches another. As root, the daemons
+# are kept from real-time priority beside the tests.
 
 sound_server_daemon() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -18,8 +20,9 @@ sound_server_daemon() {
 }
 
 sound_server_start() {
-  export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
-  mkdir -p "$XDG_CONFIG_HOME"
+  export HOME=$XDG_RUNTIME_DIR/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_STATE_HOME=$HOME/.local/state
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"
   local log=$XDG_RUNTIME_DIR/$1.log
   case $1 in
     pulseaudio|pulseaudio-pipe)
@@ -31,7 +34,7 @@ sound_server_start() {
         sink="$sink format=s16le use_system_clock_for_timing=yes"
       fi
       sound_server_daemon pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-        -L module-native-protocol-unix -L "$sink" \
+        -L module-native-protocol-unix -L "$sink" -L module-stream-restore \
         -L "module-suspend-on-idle timeout=1" >"$log" 2>&1 ;;
     pipewire)
       mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" \

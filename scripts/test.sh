@@ -7,17 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
 jobs=$(nproc)
-# A test that fails is run once more before the run fails: the end-to-end tests play against
-# real compositors and sound servers started for them, whose start-up now and then loses a race
-# of its own; a fault of the game fails twice.
-repeat=(--repeat until-pass:2)
+# A test that fails fails the run: the end-to-end tests wait for the compositors and sound
+# servers they start on evidence that each is ready, never on a second try.
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-ctest --test-dir build --output-on-failure -j "$jobs" "${repeat[@]}"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZARLIN_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" "${repeat[@]}"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 scripts/build.sh build-portable -DCMAKE_BUILD_TYPE=Release -DZARLIN_X11=OFF -DZARLIN_SPIN_TIMER=ON \
   -DZARLIN_SOUND=OFF
-ctest --test-dir build-portable --output-on-failure -j "$jobs" "${repeat[@]}" -L windows
+ctest --test-dir build-portable --output-on-failure -j "$jobs" -L windows

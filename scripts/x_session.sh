@@ -8,7 +8,7 @@
 #   x_session_start --kwin           KDE's compositor, headless, with its Xwayland
 #   x_primary_monitor                the primary monitor, "X Y WIDTH HEIGHT"
 #   x_start COMMAND...               starts a program in the background, ended with the session
-#   x_window NAME, x_shown NAME      the shown window of that exact name: its id, or whether
+#   x_window NAME [PID], x_shown NAME   the shown window of that exact name: its id, or whether
 #   x_click COLOUR                   a click in the middle of a colour button at its place
 #   x_states ID, x_active            a window's _NET_WM_STATE, and the active window's id
 # Every program started goes into x_pids, each in a process group of its own; x_session_stop
@@ -118,12 +118,18 @@ x_shown() {
   return 1
 }
 
-x_window() {  # waits up to five seconds
-  for _ in $(seq 100); do
+# x_window NAME [PID]: waits for the window while its program runs, up to half a minute, for a
+# loaded machine; with PID, gives up as soon as that process has ended, and says so.
+x_window() {
+  for _ in $(seq 600); do
     x_shown "$1" && return 0
+    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then
+      echo "no window named $1: its program ($2) has ended" >&2
+      return 1
+    fi
     sleep 0.05
   done
-  echo "no window named $1" >&2
+  echo "no window named $1 after 30 s" >&2
   return 1
 }
 

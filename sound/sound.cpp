@@ -31,10 +31,10 @@ constexpr std::chrono::milliseconds LoadAfter{250};
 // 9 ms) and everything it does with the sound server stay off the user-interface thread.
 class LoadedSound final : public Sound {
  public:
-  LoadedSound(std::string application, std::string icon)
-      : loading_([this, application = std::move(application), icon = std::move(icon),
+  LoadedSound(std::string application, std::string launcherId)
+      : loading_([this, application = std::move(application), launcherId = std::move(launcherId),
                   path = QCoreApplication::applicationDirPath().toStdString() + "/" ZARLIN_SOUND_MODULE](
-                     std::stop_token stop) { Load(stop, path, application, icon); }) {}
+                     std::stop_token stop) { Load(stop, path, application, launcherId); }) {}
   ~LoadedSound() override {
     loading_.request_stop();
     loading_.join();
@@ -52,7 +52,7 @@ class LoadedSound final : public Sound {
 
  private:
   void Load(const std::stop_token& stop, const std::string& path, const std::string& application,
-            const std::string& icon) {
+            const std::string& launcherId) {
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any().wait_for(lock, stop, LoadAfter, [] { return false; });
@@ -64,7 +64,7 @@ class LoadedSound final : public Sound {
       std::fprintf(stderr, "zarlin: playing without sound: %s\n", dlerror());
       return;
     }
-    loaded_.store(make(application.c_str(), icon.c_str()), std::memory_order_release);
+    loaded_.store(make(application.c_str(), launcherId.c_str()), std::memory_order_release);
   }
 
   std::atomic<Sound*> loaded_{nullptr};
@@ -75,12 +75,12 @@ class LoadedSound final : public Sound {
 
 }  // namespace
 
-std::unique_ptr<Sound> DesktopSound(std::string_view application, std::string_view icon) {
+std::unique_ptr<Sound> DesktopSound(std::string_view application, std::string_view launcherId) {
 #ifdef ZARLIN_SOUND
-  return std::make_unique<LoadedSound>(std::string(application), std::string(icon));
+  return std::make_unique<LoadedSound>(std::string(application), std::string(launcherId));
 #else
   (void)application;
-  (void)icon;
+  (void)launcherId;
   return std::make_unique<Silence>();
 #endif
 }

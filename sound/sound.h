@@ -22,8 +22,8 @@ class Sound {
   // cut it. Never waits, and never fails where the player would notice: without a sound server
   // the game is silent.
   virtual void Play(std::span<const Note> notes) = 0;
-  // A game starts: a sound server lost since is looked for again, and one slow to take up a
-  // quiet stream is woken ahead of the first flash, without waiting for either.
+  // A game starts: a sound server lost since is looked for again, and the sound is made ready
+  // ahead of the first flash, without waiting for either.
   virtual void GetReady() = 0;
 };
 
@@ -35,8 +35,8 @@ class Silence final : public Sound {
 };
 
 // The desktop's sound server where the program was built with one, else silence; its mixer lists
-// the game by the application's name and icon. It connects once the event loop runs, so that
-// start-up never waits for sound.
-std::unique_ptr<Sound> DesktopSound(std::string_view application, std::string_view icon);
+// the game by the application's name and the launcher's ID, and remembers the game's volume under
+// that ID. It connects once the event loop runs, so that start-up never waits for sound.
+std::unique_ptr<Sound> DesktopSound(std::string_view application, std::string_view launcherId);
 
 }  // namespace zarlin

@@ -5,13 +5,13 @@
 
 #include "sound.h"
 
-// Makes the module's sound, listed in the desktop's mixer by the application's name and icon;
-// null where the module cannot play, which it has said on standard error.
+// Makes the module's sound, listed in the desktop's mixer by the application's name and the
+// launcher's ID; null where the module cannot play, which it has said on standard error.
 #define ZARLIN_SOUND_MODULE_ENTRY ZarlinSoundModule2
 
 namespace zarlin {
 
-using MakeModuleSound = Sound* (*)(const char* application, const char* icon);
+using MakeModuleSound = Sound* (*)(const char* application, const char* launcherId);
 
 #define ZARLIN_NAME_OF(symbol) ZARLIN_NAME_OF_EXPANDED(symbol)
 #define ZARLIN_NAME_OF_EXPANDED(symbol) #symbol

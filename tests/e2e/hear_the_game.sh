@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Plays the real program under openbox with a real sound server of its own, and listens to the
 # server's mix: hear_the_game.sh SERVER ZARLIN WATCH_FLASHES HEAR_TONES, SERVER pulseaudio,
-# pulseaudio-pipe for a sink that cannot rewind, pipewire, or pipewire-QUANTUM for PipeWire's
-# graph forced to that many samples a cycle. Three rounds played with the keys must be heard
-# flash for flash, each colour at its own pitch; Ctrl+M silences the game and brings it back; the
-# game over sounds its low tone, and nothing clicks. The desktop's mixer must find the stream by
-# the game's name and role, the sink must keep a latency of its own while the game sounds, and
-# once the game is quiet the sink must be let sleep. Where the mix shows cuts as they sound, a
-# fast playback, each tone cut by the next, must not click either; and first, with no server at
-# all, the game must play on, say so once, and never look for the server on the thread that
-# paints its windows.
+# pulseaudio-pipe for a sink of fixed latency that cannot rewind, pipewire, or pipewire-QUANTUM
+# for PipeWire's graph forced to that many samples a cycle. Three rounds played with the keys
+# must be heard flash for flash, each colour at its own pitch and soon after its flash; Ctrl+M
+# silences the game and brings it back; the game over sounds its low tone; and nothing clicks,
+# a fast playback whose every tone is cut by the next included. The game asks the sink for a
+# latency of its own only while it sounds: not before its first game, and no longer once it has
+# been quiet three seconds, when the sink returns to a second stream's latency, and then sleeps
+# once that stream ends. The desktop's mixer lists the game by its name, and remembers its mute
+# for the game alone. First, with no server at all, the game must play on, say so once, and
+# never look for the server on the thread that paints its windows.
 set -Eeuo pipefail
 name=$1
 trap 'echo "FAIL ($name): stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -17,48 +18,75 @@ case $name in
   pipewire-*) server=pipewire quantum=${name#pipewire-} ;;
   *) server=$name quantum= ;;
 esac
-# PulseAudio plays a cut at once by rewinding into what the sink holds, which no recording of the
-# null sink's monitor shows: there the recording loses the rewritten samples. PipeWire writes at
-# what it has read, and so does the game where a PulseAudio sink cannot rewind: there the mix
-# shows every cut as it sounds, at PipeWire's default quantum and on the pipe sink.
-hears_cuts=false
-case $name in pipewire|pulseaudio-pipe) hears_cuts=true ;; esac
 zarlin=$2
 watch_flashes=$3
 hear_tones=$4
+# A tone is heard within 45 ms of its flash; on the pipe sink after its fixed 42.7 ms on top. At
+# a forced quantum of 8192 frames (170 ms) the graph's own cycle comes first: there only clicks
+# are listened for.
+latest=45
+[ "$name" = pulseaudio-pipe ] && latest=88
 
 fail() {
   echo "FAIL ($name): $*" >&2
-  tail -n 5 "$XDG_RUNTIME_DIR/$server.log" >&2 2>/dev/null || true
+  tail -n 5 "$XDG_RUNTIME_DIR/$server.log" "$XDG_RUNTIME_DIR"/game.* >&2 2>/dev/null || true
   exit 1
 }
 source "$(dirname "$0")/../../scripts/x_session.sh"
 source "$(dirname "$0")/../../scripts/sound_server.sh"
 x_session_start --openbox
 flashes=$XDG_RUNTIME_DIR/flashes
-recording=$XDG_RUNTIME_DIR/mix.raw
+export ZARLIN_LOG_UNDERFLOWS=1
 
 number_of() { case $1 in White) echo 1 ;; Yellow) echo 2 ;; Red) echo 3 ;; Green) echo 4 ;; Blue) echo 5 ;; Black) echo 6 ;; esac; }
 keys() { local key; for key in "$@"; do xdotool windowactivate --sync "$main" key "$key"; sleep 0.3; done; }
 # play ROUND_COLOURS... FLASHES: presses the colours' keys and prints every flash they bring,
-# the echoes of the keys and the next round's playback.
+# the echoes of the keys and the next round's playback, each flash's moment added to $moments.
 play() {
   local colour wanted=${!#} numbers=()
   for colour in "${@:1:$#-1}"; do numbers+=("$(number_of "$colour")"); done
-  "$watch_flashes" "$wanted" > "$flashes" & local watcher=$!
+  "$watch_flashes" "$wanted" "$moments" > "$flashes" & local watcher=$!
   sleep 0.1
   keys ${numbers[@]+"${numbers[@]}"}
   wait "$watcher" || fail "not $wanted flashes after the keys ${numbers[*]:-}"
   cat "$flashes"
 }
+start_game() {  # start_game: the game's main window, once its client has connected to the server
+  local was
+  was=$(zarlin_client)
+  "$zarlin" 2>"$XDG_RUNTIME_DIR/game.$RANDOM" &
+  x_pids+=($!)
+  game=$!
+  main=$(x_window Zarlin "$game") || fail "the main window did not appear"
+  for _ in $(seq 200); do client=$(zarlin_client); [ -n "$client" ] && [ "$client" != "$was" ] && return; sleep 0.05; done
+  fail "the game did not connect to the server"
+}
+new_game() {  # new_game: Ctrl+N, and the first flash
+  "$watch_flashes" 1 "$moments" > "$flashes" & watcher=$!
+  sleep 0.1
+  keys ctrl+n
+  wait "$watcher" || fail "no flash after New Game"
+}
 
-# record FILE: records the mix from now on. The recorder asks for a latency above the game's,
-# so that the sink keeps the game's own; the monitor may send nothing for a while at first.
+# record FILE: records the mix from now on, until heard; the recorder asks for a latency far
+# above the game's, so that the sink keeps the game's own.
 record() {
-  x_start parec -d nul.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=200 --raw "$1"
+  moments=$1.moments
+  : >"$moments"
+  x_start "$hear_tones" --record "$1" "$moments" >"$1.said"
   recorder=${x_pids[-1]}
-  for _ in $(seq 200); do [ -s "$1" ] && break; sleep 0.05; done
-  [ -s "$1" ] || fail "the null sink's monitor sent nothing"
+  for _ in $(seq 400); do grep -q hearing "$1.said" && return; sleep 0.05; done
+  fail "the null sink's monitor sent nothing"
+}
+# heard FILE: ends its recording, and checks that every flash's tone was heard soon after it.
+heard() {
+  kill "$recorder"
+  wait "$recorder" || true
+  local late
+  [ -n "$latest" ] || return 0
+  late=$(awk -v latest="$latest" '$1 != "hearing" && ($2 > latest || $2 < -5)' "$1.said")
+  echo "onsets after the flashes, in ms: $(awk '$1 != "hearing" {printf "%s ", $2}' "$1.said")"
+  [ -z "$late" ] || fail "tones not heard within $latest ms of their flashes: $(echo $late)"
 }
 # no_click FILE WHAT: the recorded mix never steps by more than a tenth of full scale.
 no_click() {
@@ -67,6 +95,15 @@ no_click() {
   awk "BEGIN {exit !($step <= 0.1)}" || fail "$2 clicks: the mix steps by $step of full scale"
   echo "$2: largest step $step of full scale; $holes holes of PipeWire's in a tone"
 }
+# The sink's pace: PulseAudio's configured latency in microseconds, or the smallest quantum of
+# PipeWire's graph in a second, in frames.
+pace() {
+  if [ "$server" = pipewire ]; then sound_server_quanta 1 | sort -n | head -n 1
+  else pactl list sinks | awk '/Name: nul$/ {n = 1} n && /configured/ {print $(NF - 1); exit}'; fi
+}
+zarlin_input() { pactl list short sink-inputs | awk -v client="$1" '$3 == client {print $1}'; }
+zarlin_client() { pactl list clients | awk '/^Client #/ {c = substr($2, 2)} /application.name = "Zarlin"/ {print c}' | tail -n 1; }
+
 if [ "$server" = pulseaudio ]; then
   # No server: two games, and the thread that paints the windows neither loads the module nor
   # reads libpulse's configuration nor opens its socket, while libpulse's thread does. Then the
@@ -74,11 +111,9 @@ if [ "$server" = pulseaudio ]; then
   trace=$XDG_RUNTIME_DIR/trace
   x_start strace -f -qq -e trace=openat,connect -o "$trace" "$zarlin" 2>"$XDG_RUNTIME_DIR/silent"
   main=$(x_window Zarlin) || fail "the main window did not appear"
+  moments=/dev/null
   for _ in 1 2; do
-    "$watch_flashes" 1 >/dev/null & watcher=$!
-    sleep 0.1
-    keys ctrl+n
-    wait "$watcher" || fail "no flash after New Game without a server"
+    new_game
     sleep 1.2
   done
   sound_server_start "$server"
@@ -103,36 +138,35 @@ if [ -n "$quantum" ]; then
   pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null
   forced=$(pw-metadata -n settings 0 clock.force-quantum | sed -n "s/.*value:'\([0-9]*\)'.*/\1/p")
   [ "$forced" = "$quantum" ] || fail "PipeWire's quantum is forced to '$forced', not $quantum"
+  latest=
 fi
+recording=$XDG_RUNTIME_DIR/mix.raw
 record "$recording"
-# On the pipe sink the game starts on a sink that rewinds, and the player moves it in the mixer.
-first_sink=
-if [ "$name" = pulseaudio-pipe ]; then
-  pactl load-module module-null-sink sink_name=elsewhere rate=48000 >/dev/null
-  first_sink=elsewhere
-fi
-env ${first_sink:+PULSE_SINK=$first_sink} "$zarlin" &
-x_pids+=($!)
-main=$(x_window Zarlin) || fail "the main window did not appear"
-if [ "$name" = pulseaudio-pipe ]; then
-  for _ in $(seq 50); do input=$(pactl list short sink-inputs | cut -f1); [ -n "$input" ] && break; sleep 0.1; done
-  pactl move-sink-input "$input" nul || fail "the game's stream could not be moved to the pipe sink"
-fi
-# The sink's state and configured latency, in microseconds, every tenth of a second.
+# A second stream plays beside the game, as a music player would, at the latency it asks.
+x_start paplay --raw --format=s16le --rate=48000 --channels=1 /dev/zero
+beside=${x_pids[-1]}
+for _ in $(seq 100); do [ "$(pactl list short sink-inputs | wc -l)" = 1 ] && break; sleep 0.05; done
+sleep 1
+before=$(pace)
+start_game
+[ "$(pace)" = "$before" ] || fail "the game, open and not yet sounding, moved the sink's pace from $before to $(pace)"
+[ -z "$(zarlin_input "$client")" ] || fail "the game holds a stream before its first game"
+# PulseAudio's configured latency every tenth of a second, while the game sounds.
 sink_log=$XDG_RUNTIME_DIR/sink
-x_start sh -c "while :; do pactl list sinks | awk '/State:/ {s = \$2} /configured/ {print s, \$(NF - 1)}'; sleep 0.1; done" >"$sink_log"
-sampler=${x_pids[-1]}
+[ "$server" = pipewire ] || { x_start sh -c "while :; do $(declare -f pace); pace; sleep 0.1; done" >"$sink_log"; sampler=${x_pids[-1]}; }
 
 # Three rounds, heard; then the fourth's keys and the fifth's playback, silenced.
-"$watch_flashes" 1 > "$flashes" & watcher=$!
-sleep 0.1
-keys ctrl+n
-wait "$watcher" || fail "no flash after New Game"
+new_game
 heard_flashes=$(cat "$flashes")
-if [ -n "$quantum" ]; then
-  running=$(sound_server_quanta 1 | sort -u | tr '\n' ' ')
-  [ "$running" = "$quantum " ] || fail "PipeWire's graph runs at quanta of '$running', not $quantum"
-  echo "PipeWire's graph runs at a quantum of $running"
+if [ "$server" = pipewire ]; then
+  running=$(pace)
+  if [ -n "$quantum" ]; then
+    [ "$running" = "$quantum" ] || fail "PipeWire's graph runs at a quantum of $running, not $quantum"
+  else
+    [ "$running" -ge 256 ] && [ "$running" -lt "$before" ] ||
+      fail "PipeWire's graph runs at a quantum of $running while the game sounds, not 256 or more and less than $before"
+  fi
+  echo "PipeWire's graph runs at a quantum of $running or more while the game sounds, $before before"
 fi
 round=$heard_flashes
 for n in 2 3 4; do
@@ -142,54 +176,89 @@ for n in 2 3 4; do
 done
 sleep 0.5
 keys ctrl+m
+moments_heard=$moments
+moments=/dev/null
 play $round 9 >/dev/null
+moments=$moments_heard
 keys ctrl+m
 # A wrong key: its echo is cut at once by the game-over tone.
 right=$(echo $round | cut -d' ' -f1); wrong=White; [ "$right" = White ] && wrong=Yellow
 keys "$(number_of "$wrong")"
 x_window "Game Over" >/dev/null || fail "no Game Over after a wrong key"
-sleep 1
 
-# The mixer lists the stream by the game's name, icon and role.
+# The mixer lists the stream by the game's name and icon, and without a role: the mixer would
+# remember its volume for every game.
+input=$(zarlin_input "$client")
 inputs=$(pactl list sink-inputs)
-for property in 'application.name = "Zarlin"' 'application.icon_name = "org.example.Zarlin"' 'media.role = "game"'; do
+for property in 'application.name = "Zarlin"' 'application.icon_name = "org.example.Zarlin"'; do
   grep -qF "$property" <<<"$inputs" || fail "the game's stream has no $property: $inputs"
 done
-
-kill "$recorder" "$sampler"
+! grep -qF 'media.role = "game"' <<<"$inputs" || fail "the game's stream plays in the role of a game"
+sleep 1
+heard "$recording"
 heard=$("$hear_tones" "$recording" | cut -d' ' -f1)
 # The wrong key's own tone sounds until the notice is up, which may be long enough to be named.
 expected="$(echo $heard_flashes) low"
 [ "$(echo $heard)" = "$expected" ] || [ "$(echo $heard)" = "$(echo $heard_flashes) $wrong low" ] || fail "heard '$(echo $heard)', not the flashes and the game over: '$expected'"
 echo "heard $(echo $heard_flashes | wc -w) flashes at their pitches, nothing while muted, and the low tone of the game over"
-! $hears_cuts || no_click "$recording" "the game, its wrong key cut by the game over,"
-if [ "$server" = pulseaudio ]; then
-  grep -q '^RUNNING' "$sink_log" || fail "the sink never ran while the game sounded"
-  least=$(awk '$1 == "RUNNING" {print $2}' "$sink_log" | sort -n | head -n 1)
-  [ "$least" -ge 20000 ] || fail "the sink ran at $least usec while the game sounded, not 20 ms or more"
-  echo "the sink kept $least usec or more while the game sounded"
+no_click "$recording" "the game, its wrong key cut by the game over,"
+if [ "$server" != pipewire ]; then
+  kill "$sampler"
+  least=$(awk -v before="$before" '$1 < before' "$sink_log" | sort -n | head -n 1)
+  [ -n "$least" ] || fail "the sink kept the other stream's $before usec while the game sounded"
+  [ "$least" -ge 10500 ] || fail "the sink ran at $least usec while the game sounded, not 10.5 ms or more"
+  echo "the sink kept $least usec or more while the game sounded, $before before"
 fi
 
-# Quiet, the game lets the sink sleep.
+# Quiet three seconds, the game lets its stream go: the sink returns to the other stream's pace,
+# or a slower one now that the recorder has ended too.
+for _ in $(seq 80); do [ -z "$(zarlin_input "$client")" ] && break; sleep 0.1; done
+[ -z "$(zarlin_input "$client")" ] || fail "the game still holds its stream 8 s after its last tone"
+after=$(pace)
+[ -n "$quantum" ] || [ "$after" -ge "$before" ] || fail "the sink runs at $after, not the other stream's $before or slower, with the game quiet"
+echo "quiet, the game let its stream go, and the sink returned to $after"
+kill -- "-$beside"
 for _ in $(seq 200); do [ "$(sound_server_sink_state)" = SUSPENDED ] && break; sleep 0.05; done
 [ "$(sound_server_sink_state)" = SUSPENDED ] || fail "the sink is $(sound_server_sink_state), not suspended, with the game quiet: $(pactl list sink-inputs; pactl list source-outputs)"
 
-if $hears_cuts; then
-  # A fast playback: 24 colours at Delay -150, a flash every 50 ms, each tone cut by the next.
-  keys alt+g o
-  options=$(x_window "Options for Zarlin")
-  eval "$(xwininfo -id "$options" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
-  xdotool mousemove $((x + 240)) $((y + 52)) click --repeat 3 1 type "24"
-  xdotool mousemove $((x + 240)) $((y + 84)) click --repeat 3 1 type -- "-150"
-  xdotool mousemove $((x + 316)) $((y + 20)) click 1
-  sleep 0.3
-  record "$XDG_RUNTIME_DIR/fast.raw"
-  "$watch_flashes" 1 >/dev/null & watcher=$!
-  sleep 0.1
-  keys ctrl+n
-  wait "$watcher" || fail "no flash in the fast playback"
-  sleep 1.5  # the playback's 24 flashes, too quick to watch one by one
-  kill "$recorder"
-  no_click "$XDG_RUNTIME_DIR/fast.raw" "a fast playback"
-fi
+# A fast playback: 24 colours at Delay -150, a flash every 50 ms, each tone cut by the next.
+keys alt+g o
+options=$(x_window "Options for Zarlin")
+eval "$(xwininfo -id "$options" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+xdotool mousemove $((x + 240)) $((y + 52)) click --repeat 3 1 type "24"
+xdotool mousemove $((x + 240)) $((y + 84)) click --repeat 3 1 type -- "-150"
+xdotool mousemove $((x + 316)) $((y + 20)) click 1
+sleep 0.3
+record "$XDG_RUNTIME_DIR/fast.raw"
+moments=/dev/null
+new_game
+sleep 1.5  # the playback's 24 flashes, too quick to watch one by one
+kill "$recorder"
+wait "$recorder" || true
+no_click "$XDG_RUNTIME_DIR/fast.raw" "a fast playback"
+
+# The mixer remembers the game's mute for the game alone: another program playing as a game
+# is heard, and the game started again is silent from its first tone.
+for _ in $(seq 50); do input=$(zarlin_input "$client"); [ -n "$input" ] && break; sleep 0.1; done
+pactl set-sink-input-mute "$input" 1
+x_start paplay --raw --format=s16le --rate=48000 --channels=1 --property=media.role=game /dev/zero
+for _ in $(seq 100); do pactl list sink-inputs | grep -q 'media.role = "game"' && break; sleep 0.05; done
+pactl list sink-inputs | awk '/^Sink Input/ {m = ""} /Mute:/ {m = $2} /media.role = "game"/ {print m}' | grep -qx no ||
+  fail "another game's stream starts muted after the game was muted"
+kill -- "-${x_pids[-1]}"
+kill "$game"
+wait "$game" || true
+record "$XDG_RUNTIME_DIR/muted.raw"
+start_game
+new_game
+for _ in $(seq 50); do input=$(zarlin_input "$client"); [ -n "$input" ] && break; sleep 0.1; done
+pactl list sink-inputs | awk -v n="#$input" '$1 == "Sink" {s = $3} s == n && /Mute:/ {print $2}' | grep -qx yes ||
+  fail "the game started again is not muted: $(pactl list sink-inputs)"
+sleep 0.5
+kill "$recorder"
+wait "$recorder" || true
+[ -z "$("$hear_tones" "$XDG_RUNTIME_DIR/muted.raw")" ] || fail "the game started again, muted, was heard: $("$hear_tones" "$XDG_RUNTIME_DIR/muted.raw" | head -n 3)"
+echo "the mixer remembered the game's mute for the game alone, from its first tone"
+underflows=$(cat "$XDG_RUNTIME_DIR"/game.* | grep -c 'ran dry' || true)
+echo "the game's stream ran dry $underflows times"
 echo "the game sounded right under $name"

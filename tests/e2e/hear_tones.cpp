@@ -4,6 +4,13 @@
 // or "low" for the game-over tone, and the millisecond it starts at. hear_tones --largest-step
 // FILE prints the largest step between two samples instead, in full scale (a click shows as
 // one), and the number of holes the server left inside a tone.
+// hear_tones --record FILE [FLASHES] records the mix of the null sink named nul into FILE until
+// it is ended (SIGTERM), saying "hearing" once the sink's monitor sends; then, for each line
+// "COLOUR NANOSECONDS" of FLASHES (watch_flashes' moments), prints the colour and how many
+// milliseconds after its flash its tone started in the mix, placed by the server's timing.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +21,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "sound/tone_samples.h"
+#include "tests/support/mix_recorder.h"
 
 namespace {
 
@@ -42,9 +52,45 @@ double Share(const std::int16_t* x, double hertz) {
   return energy < 1e6 ? 0 : (re * re + im * im) / (energy * Frame / 2);
 }
 
+int Record(const char* file, const char* flashes) {
+  // Blocked before libpulse's thread starts, so that this thread alone takes the signal.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+  zarlin::testing::MixRecorder mix;
+  // Far above the game's latency, so that the sink keeps the game's own.
+  if (!mix.Start("nul.monitor", 200 * Rate / 1000)) return 1;
+  for (int waited = 0; !mix.Hearing(); waited += 10) {
+    if (waited > 10'000) return 1;
+    usleep(10'000);
+  }
+  std::printf("hearing\n");
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&ending, &signal);
+  mix.Stop();
+  const std::vector<std::int16_t> samples = mix.Recorded();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(samples.data()), long(samples.size() * sizeof samples[0]));
+  std::ifstream seen(flashes != nullptr ? flashes : "/dev/null");
+  std::string colour;
+  for (long long nanoseconds = 0; seen >> colour >> nanoseconds;) {
+    const auto pitch = std::find_if(std::begin(Pitches), std::end(Pitches), [&](const Pitch& p) { return colour == p.name; });
+    if (pitch == std::end(Pitches)) return 2;
+    // A tone is found by its first 20 ms, which no cut reaches.
+    const zarlin::Note tone[] = {{pitch->hertz, 20}};
+    const std::vector<std::int16_t> start = zarlin::ToneSamples(tone);
+    const auto flash = zarlin::testing::MixRecorder::Clock::time_point(std::chrono::nanoseconds(nanoseconds));
+    std::printf("%s %.1f\n", colour.c_str(), std::chrono::duration<double, std::milli>(mix.HeardAt(start, flash) - flash).count());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--record") return Record(argv[2], argc == 4 ? argv[3] : nullptr);
   const bool steps = argc == 3 && std::string(argv[1]) == "--largest-step";
   if (argc != 2 && !steps) return 2;
   std::ifstream file(argv[argc - 1], std::ios::binary);

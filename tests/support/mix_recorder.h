@@ -1,5 +1,6 @@
 // Records the sound server's mix (the null sink's monitor) on libpulse's thread, and finds when
-// given tones started in it, on the steady clock the game's flashes are timed on.
+// given tones started in it, on the steady clock the game's flashes are timed on. Shared by the
+// hearing test's helper and the benchmarks.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,7 @@ struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
 
-namespace zarlin::bench {
+namespace zarlin::testing {
 
 class MixRecorder {
  public:
@@ -23,15 +24,15 @@ class MixRecorder {
   MixRecorder& operator=(const MixRecorder&) = delete;
   ~MixRecorder() { Stop(); }
 
-  // Starts recording the monitor of the named sink; false where no server answers.
-  bool Start(const char* monitor);
+  // Starts recording the monitor of the named sink, asking the server for this many frames at a
+  // time: a recorder that asks for less than a player holds the sink at its own latency. False
+  // where no server answers.
+  bool Start(const char* monitor, std::uint32_t fragmentFrames);
   // Whether the monitor has sent anything yet: a null sink's may wait a while at first.
   bool Hearing();
-  // Whether a span the sink renders again after a rewind never reaches the recording: so with
-  // PulseAudio's null sink, which hands what it renders to its monitor at once. PipeWire's
-  // server never renders again.
-  bool MissesRewinds() const { return missesRewinds_; }
   void Stop();
+  // What was recorded, 16-bit samples at 48 kHz, one channel.
+  std::vector<std::int16_t> Recorded();
 
   // When the first of these samples was heard, looked for from a little before the moment
   // given to a little after.
@@ -44,7 +45,6 @@ class MixRecorder {
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
-  bool missesRewinds_ = true;
   std::mutex mutex_;
   std::vector<std::int16_t> samples_;
   // At each read, by the stream's own timing: the index of a sample, and the second the card
@@ -57,4 +57,4 @@ class MixRecorder {
   const Told& After(double second) const;
 };
 
-}  // namespace zarlin::bench
+}  // namespace zarlin::testing

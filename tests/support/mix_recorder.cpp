@@ -7,29 +7,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
-namespace zarlin::bench {
+namespace zarlin::testing {
 
 namespace {
 
 constexpr int Rate = 48000;
-// 1024 frames a fragment, PipeWire's default cycle and no less than the game's own latency: a
-// recorder that asks for less holds the sink at its own latency, whatever the game asks, and
-// one that asks for more slows PipeWire's whole graph whenever the game is quiet.
-constexpr std::uint32_t FragmentBytes = 1024 * sizeof(std::int16_t);
-
 double Seconds(MixRecorder::Clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
 }  // namespace
 
-bool MixRecorder::Start(const char* monitor) {
+bool MixRecorder::Start(const char* monitor, std::uint32_t fragmentFrames) {
   loop_ = pa_threaded_mainloop_new();
   if (loop_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) return false;
   pa_threaded_mainloop_lock(loop_);
-  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zarlin bench");
+  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zarlin mix recorder");
   pa_context_set_state_callback(
       context_, [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
       loop_);
@@ -39,22 +33,11 @@ bool MixRecorder::Start(const char* monitor) {
     else pa_threaded_mainloop_wait(loop_);
   }
   if (ready) {
-    pa_operation* told = pa_context_get_server_info(
-        context_,
-        [](pa_context*, const pa_server_info* info, void* self) {
-          auto& recorder = *static_cast<MixRecorder*>(self);
-          recorder.missesRewinds_ =
-              info == nullptr || info->server_name == nullptr || std::strstr(info->server_name, "PipeWire") == nullptr;
-          pa_threaded_mainloop_signal(recorder.loop_, 0);
-        },
-        this);
-    while (told != nullptr && pa_operation_get_state(told) == PA_OPERATION_RUNNING) pa_threaded_mainloop_wait(loop_);
-    if (told != nullptr) pa_operation_unref(told);
     const pa_sample_spec format = {PA_SAMPLE_S16LE, Rate, 1};
     stream_ = pa_stream_new(context_, "mix", &format, nullptr);
     pa_stream_set_read_callback(stream_, &MixRecorder::Read, this);
     const auto any = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffer = {any, any, any, any, FragmentBytes};
+    const pa_buffer_attr buffer = {any, any, any, any, fragmentFrames * std::uint32_t{sizeof(std::int16_t)}};
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
     ready = pa_stream_connect_record(stream_, monitor, &buffer, flags) >= 0;
   }
@@ -65,6 +48,11 @@ bool MixRecorder::Start(const char* monitor) {
 bool MixRecorder::Hearing() {
   std::lock_guard lock(mutex_);
   return !told_.empty();
+}
+
+std::vector<std::int16_t> MixRecorder::Recorded() {
+  std::lock_guard lock(mutex_);
+  return samples_;
 }
 
 // On libpulse's thread. A hole in the recording is kept as silence, so that an index stays a
@@ -149,4 +137,4 @@ MixRecorder::Clock::time_point MixRecorder::HeardAt(std::span<const std::int16_t
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(told.second + (double(bestAt) - told.index) / Rate)));
 }
 
-}  // namespace zarlin::bench
+}  // namespace zarlin::testing
