@@ -1,6 +1,9 @@
 // Zarlin's in-process benchmarks. Each prints lines "figure|median|p99|worst|unit":
 //   bench_zarlin playback DELAY START_LENGTH RUNS   flash timing of the real windows and timers
-//   bench_zarlin playback-cpu DELAY START_LENGTH    the CPU time one playback costs
+//   bench_zarlin playback-cpu DELAY START_LENGTH [sound]   the CPU time one playback costs,
+//                                                   and with sound its sound thread's
+//   bench_zarlin silent-stream MILLISECONDS         the CPU time of a bare libpulse client that
+//                                                   plays silence as the game's stream plays
 //   bench_zarlin tone-onset DELAY START_LENGTH PLAYBACKS [QUIET_SECONDS]   when each flash's tone
 //                                                   is heard; with QUIET_SECONDS, each playback
 //                                                   comes that long after the last tone, in the
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sys/timerfd.h>
@@ -37,8 +41,13 @@
 #include "windows/qt_game_windows.h"
 #include "windows/tones.h"
 #ifdef ZARLIN_SOUND
-#include "tests/support/mix_recorder.h"
+#include <pulse/pulseaudio.h>
+
+#include <cstring>
+
+#include "sound/pulse_sound.h"
 #include "sound/tone_samples.h"
+#include "tests/support/mix_recorder.h"
 #endif
 
 namespace zarlin::bench {
@@ -114,6 +123,18 @@ double ProcessCpuMilliseconds() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// libpulse's own thread, by the name it gives itself: the time it has run, in milliseconds.
+double SoundThreadCpuMilliseconds() {
+  double total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    double nanoseconds = 0;
+    if (name == "threaded-ml" && std::ifstream(task.path() / "schedstat") >> nanoseconds) total += nanoseconds / 1e6;
+  }
+  return total;
+}
+
 // The CPU a playback costs, silent or sounding through the desktop's sound server.
 int PlaybackCpu(const char* delay, int startLength, bool sounding) {
   QtTimerFactory timers;
@@ -126,9 +147,14 @@ int PlaybackCpu(const char* delay, int startLength, bool sounding) {
   connecting.exec();
   const double interval = PrepareRound(main.game(), delay, startLength);
   const double before = ProcessCpuMilliseconds();
+  const double soundBefore = SoundThreadCpuMilliseconds();
+  QElapsedTimer took;
+  took.start();
   PlayBack(main.game(), interval, startLength);
   const double cpu = ProcessCpuMilliseconds() - before;
+  const double soundCpu = SoundThreadCpuMilliseconds() - soundBefore;
   std::printf("CPU of the playback|%.1f|%.1f|%.1f|ms\n", cpu, cpu, cpu);
+  if (sounding) std::printf("CPU of the sound thread over %lld ms|%.1f|%.1f|%.1f|ms\n", took.elapsed(), soundCpu, soundCpu, soundCpu);
   std::printf("CPU per flash|%.3f|%.3f|%.3f|ms\n", cpu / startLength, cpu / startLength,
               cpu / startLength);
   return 0;
@@ -143,14 +169,12 @@ void Wait(int milliseconds) {
 #ifdef ZARLIN_SOUND
 // How long after each flash of a playback its tone is heard on the sound server's mix: the
 // monitor of the null sink named nul, recorded beside the game, against the flash's own time.
-// Where the recording misses rewinds (PulseAudio), a tone is found by its end, which is rendered
-// once: a tone written into a span the sink renders again would seem to start where the span
-// ends. Elsewhere (PipeWire) a tone is found by its start, which a cycle the server skips inside
-// the tone does not move. On either, only tones that end on their own count, every one at a
-// playback's end and all of them when they are apart, so that the rows compare.
+// Each tone is found by its start, placed by the recording stream's timing.
 int ToneOnset(const char* delay, int startLength, int playbacks, int quietSeconds) {
   testing::MixRecorder mix;
-  if (!mix.Start("nul.monitor")) {
+  // At or below the game's own latency: a recorder that asks for more is sent what a PulseAudio
+  // sink renders ahead, before a rewind takes part of it back.
+  if (!mix.Start("nul.monitor", PulseSound::RequestFrames * 2)) {
     std::fprintf(stderr, "tone-onset: no sound server with a sink named nul\n");
     return 1;
   }
@@ -161,7 +185,6 @@ int ToneOnset(const char* delay, int startLength, int playbacks, int quietSecond
   MainWindow main(timers, random, *sound);
   main.show();
   Wait(1000);  // the sound connects a little after start-up
-  const bool byEnd = mix.MissesRewinds();
   Figures heard;
   for (int playback = 0; playback < playbacks; ++playback) {
     if (quietSeconds > 0) {
@@ -170,7 +193,6 @@ int ToneOnset(const char* delay, int startLength, int playbacks, int quietSecond
       sound->GetReady();  // as New Game does
     }
     const double interval = PrepareRound(main.game(), delay, startLength);
-    const std::int32_t length = main.game().constants.BlinkTime;
     QElapsedTimer clock;
     FaceWatch watch(main.gameWindows(), clock);
     clock.start();
@@ -178,20 +200,56 @@ int ToneOnset(const char* delay, int startLength, int playbacks, int quietSecond
     PlayBack(main.game(), interval, startLength);
     Wait(300);
     for (std::size_t k = 0; k < watch.darkAt.size(); ++k) {
-      if (k + 1 < watch.darkAt.size() && interval < length + 50) continue;
-      const Note tone[] = {{Pitch(static_cast<ColourNumber>(k % 6 + 1)), length}};
-      const std::vector<std::int16_t> samples = ToneSamples(tone);
-      const std::size_t before = byEnd ? samples.size() - 480 : 0;
-      const auto lasting = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(double(before) / SampleRate));
+      // Each tone by its first 20 ms, which no cut reaches.
+      const Note tone[] = {{Pitch(static_cast<ColourNumber>(k % 6 + 1)), 20}};
       const auto flash = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double, std::milli>(watch.darkAt[k]));
-      const auto at = mix.HeardAt(std::span(samples).subspan(before), flash + lasting) - lasting;
-      heard.add(std::chrono::duration<double, std::milli>(at - flash).count());
+      heard.add(std::chrono::duration<double, std::milli>(mix.HeardAt(ToneSamples(tone), flash) - flash).count());
     }
   }
   mix.Stop();
   heard.print("tone heard after the flash", "ms");
+  return 0;
+}
+
+// The floor under the sound thread's CPU: a bare libpulse client with one stream of the game's
+// attributes, given silence at each request for as long as a playback sounds.
+int SilentStream(int milliseconds) {
+  pa_threaded_mainloop* loop = pa_threaded_mainloop_new();
+  if (loop == nullptr || pa_threaded_mainloop_start(loop) < 0) return 1;
+  pa_threaded_mainloop_lock(loop);
+  pa_context* context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Zarlin bench");
+  pa_context_set_state_callback(
+      context, [](pa_context*, void* l) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(l), 0); }, loop);
+  bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+  while (ready && pa_context_get_state(context) != PA_CONTEXT_READY) {
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) ready = false;
+    else pa_threaded_mainloop_wait(loop);
+  }
+  const pa_sample_spec format = {PA_SAMPLE_S16LE, SampleRate, 1};
+  pa_stream* stream = ready ? pa_stream_new(context, "silence", &format, nullptr) : nullptr;
+  if (stream != nullptr) {
+    pa_stream_set_write_callback(
+        stream,
+        [](pa_stream* s, std::size_t, void*) {
+          for (std::size_t bytes = pa_stream_writable_size(s); bytes != std::size_t(-1) && bytes >= 2; bytes = pa_stream_writable_size(s)) {
+            void* data = nullptr;
+            if (pa_stream_begin_write(s, &data, &bytes) < 0 || data == nullptr) return;
+            std::memset(data, 0, bytes);
+            pa_stream_write(s, data, bytes & ~std::size_t{1}, nullptr, 0, PA_SEEK_RELATIVE);
+          }
+        },
+        nullptr);
+    const pa_buffer_attr buffer = {std::uint32_t(-1), PulseSound::TargetFrames * 2, 0, PulseSound::RequestFrames * 2, std::uint32_t(-1)};
+    ready = pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >= 0;
+  }
+  pa_threaded_mainloop_unlock(loop);
+  const double before = SoundThreadCpuMilliseconds();
+  Wait(milliseconds);
+  const double cpu = SoundThreadCpuMilliseconds() - before;
+  pa_threaded_mainloop_stop(loop);
+  if (!ready) return 1;
+  std::printf("CPU of a bare stream of silence over %d ms|%.1f|%.1f|%.1f|ms\n", milliseconds, cpu, cpu, cpu);
   return 0;
 }
 #endif
@@ -366,6 +424,7 @@ int main(int argc, char* argv[]) {
   if (mode == "tone-onset" && (argc == 5 || argc == 6)) {
     return ToneOnset(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
   }
+  if (mode == "silent-stream" && argc == 3) return SilentStream(std::atoi(argv[2]));
 #endif
   if (mode == "kernel-wake" && argc == 3) return KernelWake(std::atoi(argv[2]));
   if (mode == "clicks" && argc == 3) return Clicks(std::atoi(argv[2]));

@@ -70,12 +70,17 @@ CONF
   pactl set-default-sink nul
 }
 
-# PipeWire's graph, by its profiler: the quantum of each cycle it runs for the next SECONDS, in
-# frames at 48 kHz.
+# PipeWire's graph, by its profiler: the quantum of each cycle it runs in the second after the
+# profiler has started, or for SECONDS, in frames at 48 kHz.
 sound_server_quanta() {
   local folder
   folder=$(mktemp -d)
-  (cd "$folder" && timeout "$1" pw-profiler -o profile >/dev/null 2>&1) || true
+  (cd "$folder" && exec pw-profiler -o profile >/dev/null 2>&1) &
+  local profiler=$!
+  for _ in $(seq 200); do [ -s "$folder/profile" ] && break; sleep 0.05; done
+  sleep "${1:-1}"
+  kill "$profiler" 2>/dev/null || true
+  wait "$profiler" 2>/dev/null || true
   awk '{printf "%d\n", $4 * 48 / 1000 + 0.5}' "$folder/profile"
   rm -rf "$folder"
 }

@@ -16,13 +16,6 @@ namespace zarlin {
 namespace {
 
 constexpr pa_sample_spec ToneFormat = {PA_SAMPLE_S16LE, SampleRate, 1};
-// What the game asks of the server, in frames: the server keeps this much of the game's sound
-// ahead of the card, and asks for more whenever this much has played. PulseAudio then runs the
-// card at 10.7 ms and a tune is heard some 27 ms after it is handed over; PipeWire runs its
-// graph at 256 frames a cycle. The card's own minimum would cost every program on it a wake-up
-// a few milliseconds apart, for a gain no player hears.
-constexpr std::uint32_t TargetFrames = 1280;
-constexpr std::uint32_t RequestFrames = 128;
 // The stream is let go once this much silence has been mixed after the last tune or New Game:
 // long enough for a playback at a flash every two seconds, or a player's pause to think.
 constexpr std::size_t ReleaseAfter = 3 * SampleRate;
@@ -190,11 +183,11 @@ void PulseSound::OpenStream() {
   written_ = 0;
   pa_stream_set_state_callback(stream_, &PulseSound::StreamChanged, this);
   pa_stream_set_write_callback(stream_, &PulseSound::Requested, this);
-  if (logUnderflows_) pa_stream_set_underflow_callback(stream_, &PulseSound::RanDry, this);
+  pa_stream_set_underflow_callback(stream_, &PulseSound::RanDry, this);
   constexpr auto ServersChoice = static_cast<std::uint32_t>(-1);
   constexpr auto Frame = static_cast<std::uint32_t>(sizeof(std::int16_t));
   // Playing starts as soon as anything is written: no start threshold.
-  const pa_buffer_attr buffer = {ServersChoice, TargetFrames * Frame, 0, RequestFrames * Frame, ServersChoice};
+  const pa_buffer_attr buffer = {ServersChoice, targetFrames_ * Frame, 0, RequestFrames * Frame, ServersChoice};
   if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
     Lost(pa_strerror(pa_context_errno(context_)));
   }
@@ -256,7 +249,20 @@ void PulseSound::Requested(pa_stream* stream, std::size_t, void* self) {
   if (sound.mixer_.QuietFor(ReleaseAfter)) sound.CloseStream();
 }
 
-void PulseSound::RanDry(pa_stream*, void*) { std::fprintf(stderr, "zarlin: the sound stream ran dry\n"); }
+void PulseSound::RanDry(pa_stream* stream, void* self) {
+  auto& sound = *static_cast<PulseSound*>(self);
+  // A stream runs dry as it starts, before its first answer arrives; only a gap in a tone counts.
+  const bool inATone = !sound.mixer_.QuietFor(1);
+  if (sound.logUnderflows_) std::fprintf(stderr, "zarlin: the sound stream ran dry%s\n", inATone ? " in a tone" : "");
+  constexpr std::uint32_t Most = 2 * TargetFrames;
+  if (!inATone || sound.targetFrames_ >= Most) return;
+  sound.targetFrames_ = std::min(Most, sound.targetFrames_ + TargetFrames / 4);
+  const pa_buffer_attr* told = pa_stream_get_buffer_attr(stream);
+  if (told == nullptr) return;
+  pa_buffer_attr buffer = *told;
+  buffer.tlength = std::max(buffer.tlength, sound.targetFrames_ * static_cast<std::uint32_t>(sizeof(std::int16_t)));
+  if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffer, nullptr, nullptr)) pa_operation_unref(asked);
+}
 
 }  // namespace zarlin
 

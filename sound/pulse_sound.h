@@ -40,6 +40,14 @@ class PulseSound final : public Sound {
   void Play(std::span<const Note> notes) override;
   void GetReady() override;
 
+  // What the game asks of the server, in frames: the server keeps this much of the game's sound
+  // ahead of the card, and asks for more whenever this much has played. PulseAudio then runs the
+  // card at 10.7 ms and a tune is heard some 27 ms after it is handed over; PipeWire runs its
+  // graph at 256 frames a cycle. The card's own minimum would cost every program on it a wake-up
+  // a few milliseconds apart, for a gain no player hears.
+  static constexpr std::uint32_t TargetFrames = 1280;
+  static constexpr std::uint32_t RequestFrames = 128;
+
  private:
   PulseSound(std::string application, std::string launcherId);
   // A tune to play, or a game getting ready; with neither, only a look for the server.
@@ -80,6 +88,9 @@ class PulseSound final : public Sound {
   bool wanted_ = false;
   // What the stream has been given since it was made, in bytes.
   std::size_t written_ = 0;
+  // A stream that runs dry asks for more, for as long as the game runs: a machine too busy to
+  // answer the server in time once will be again, and a tone a little later beats one with a gap.
+  std::uint32_t targetFrames_ = TargetFrames;
   // Underflows are said on standard error where ZARLIN_LOG_UNDERFLOWS is set, as the tests set it.
   const bool logUnderflows_;
   ToneMixer mixer_;

@@ -98,7 +98,7 @@ no_click() {
 # The sink's pace: PulseAudio's configured latency in microseconds, or the smallest quantum of
 # PipeWire's graph in a second, in frames.
 pace() {
-  if [ "$server" = pipewire ]; then sound_server_quanta 1 | sort -n | head -n 1
+  if [ "$server" = pipewire ]; then sound_server_quanta | sort -n | head -n 1
   else pactl list sinks | awk '/Name: nul$/ {n = 1} n && /configured/ {print $(NF - 1); exit}'; fi
 }
 zarlin_input() { pactl list short sink-inputs | awk -v client="$1" '$3 == client {print $1}'; }
@@ -151,9 +151,10 @@ before=$(pace)
 start_game
 [ "$(pace)" = "$before" ] || fail "the game, open and not yet sounding, moved the sink's pace from $before to $(pace)"
 [ -z "$(zarlin_input "$client")" ] || fail "the game holds a stream before its first game"
-# PulseAudio's configured latency every tenth of a second, while the game sounds.
+# PulseAudio's configured latency twice a second while the game sounds: asked more often, the
+# server would have less time for the game.
 sink_log=$XDG_RUNTIME_DIR/sink
-[ "$server" = pipewire ] || { x_start sh -c "while :; do $(declare -f pace); pace; sleep 0.1; done" >"$sink_log"; sampler=${x_pids[-1]}; }
+[ "$server" = pipewire ] || { x_start sh -c "while :; do $(declare -f pace); pace; sleep 0.5; done" >"$sink_log"; sampler=${x_pids[-1]}; }
 
 # Three rounds, heard; then the fourth's keys and the fifth's playback, silenced.
 new_game
@@ -259,6 +260,5 @@ kill "$recorder"
 wait "$recorder" || true
 [ -z "$("$hear_tones" "$XDG_RUNTIME_DIR/muted.raw")" ] || fail "the game started again, muted, was heard: $("$hear_tones" "$XDG_RUNTIME_DIR/muted.raw" | head -n 3)"
 echo "the mixer remembered the game's mute for the game alone, from its first tone"
-underflows=$(cat "$XDG_RUNTIME_DIR"/game.* | grep -c 'ran dry' || true)
-echo "the game's stream ran dry $underflows times"
+echo "the game's stream ran dry $(cat "$XDG_RUNTIME_DIR"/game.* | grep -c 'ran dry$' || true) times in silence, $(cat "$XDG_RUNTIME_DIR"/game.* | grep -c 'ran dry in a tone' || true) in a tone"
 echo "the game sounded right under $name"

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
       dark[i] = nowDark;
     }
     std::fflush(stdout);
-    QThread::msleep(times != nullptr ? 2 : 10);
+    QThread::msleep(10);
   }
   if (times != nullptr) std::fclose(times);
   return seen >= wanted ? 0 : 1;
