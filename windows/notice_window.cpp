@@ -1,6 +1,7 @@
 // The game-over and win notices.
 #include "notice_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 
 #include "window_parts/frames.h"
@@ -18,7 +19,20 @@ const NoticeDesign WinDesign = {
     QT_TRANSLATE_NOOP("zarlin::NoticeWindow", "Congratulations You Win!!"),
     TwipsRect(240, 240, 2175, 375)};
 
+namespace {
+
+// A notice is an alert to a screen reader: Orca reads an alert whole, its caption and its text,
+// when it becomes the active window, where it reads a plain window by its caption alone.
+QAccessibleInterface* NoticeAsAlert(const QString& className, QObject* object) {
+  if (className != QLatin1String(NoticeWindow::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+}
+
+}  // namespace
+
 NoticeWindow::NoticeWindow(const NoticeDesign& design) : QWidget(nullptr, ClosableFrame) {
+  static const bool alerts = (QAccessible::installFactory(&NoticeAsAlert), true);
+  Q_UNUSED(alerts);
   setObjectName(design.name);
   setWindowTitle(tr(design.caption));
   setFixedSize(TwipsSize(4680, 3195));

@@ -82,6 +82,10 @@ class AccessibilityTest : public QObject {
     QVERIFY(Tree(info.AboutZarlin.Existing()).contains(Entry(QAccessible::StaticText, "Zarlin version 1.1")));
     rig.windows().ShowNotice(Notice::GameOver);
     QVERIFY(Tree(rig.notice(Notice::GameOver)).contains(Entry(QAccessible::StaticText, "Sorry, Game Over")));
+    // An alert, which Orca reads whole, caption and text, as it becomes active.
+    for (Notice notice : {Notice::GameOver, Notice::Win}) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(rig.notice(notice))->role(), QAccessible::AlertMessage);
+    }
   }
 };
 
