@@ -282,4 +282,12 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>zarlin::QtGameWindows</name>
+    <message>
+        <source>Round: %1, Score: %2</source>
+        <extracomment>What a screen reader says of the main window after its caption: the round and the score that its counters show.</extracomment>
+        <translation>Runda: %1, wynik: %2</translation>
+    </message>
+</context>
 </TS>

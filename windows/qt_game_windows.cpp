@@ -4,6 +4,7 @@
 
 #include "tones.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <span>
@@ -48,6 +49,7 @@ QtGameWindows::QtGameWindows(QLabel& lblRoundValue, QLabel& lblScoreValue, Timer
           return window;
         });
   }
+  DescribeCounters();
 }
 
 QtGameWindows::~QtGameWindows() = default;
@@ -110,10 +112,23 @@ void QtGameWindows::FlashButton(ColourNumber colour, std::int32_t milliseconds) 
 
 void QtGameWindows::SetRoundValue(const std::string& caption) {
   lblRoundValue_.setText(QString::fromStdString(caption));
+  DescribeCounters();
 }
 
 void QtGameWindows::SetScoreValue(const std::string& caption) {
   lblScoreValue_.setText(QString::fromStdString(caption));
+  DescribeCounters();
+}
+
+// Orca reads a window's description after its caption as the window becomes active (by
+// Alt+Tab too). It cannot read the change itself: Qt 6.4 reports a changed description or name
+// without its text, and Orca 43 passes over a label's change.
+void QtGameWindows::DescribeCounters() {
+  lblRoundValue_.window()->setAccessibleDescription(
+      //: What a screen reader says of the main window after its caption: the round and the
+      //: score that its counters show.
+      QCoreApplication::translate("zarlin::QtGameWindows", "Round: %1, Score: %2")
+          .arg(lblRoundValue_.text(), lblScoreValue_.text()));
 }
 
 void QtGameWindows::ShowNotice(Notice notice) {

@@ -49,6 +49,9 @@ class QtGameWindows : public GameWindows {
   void HideNotice(Notice notice) override;
 
  private:
+  // The main window's description: its counters as a screen reader says them.
+  void DescribeCounters();
+
   QLabel& lblRoundValue_;
   QLabel& lblScoreValue_;
   TimerFactory& timers_;

@@ -55,6 +55,9 @@ class AccessibilityTest : public QObject {
     QVERIFY(tree.contains(Entry(QAccessible::StaticText, "1")));
     auto* round = QAccessible::queryAccessibleInterface(rig.main.findChild<QWidget*>("lblRoundValue"));
     QCOMPARE(round->text(QAccessible::Description), QString("Round"));
+    // What Orca reads after the main window's caption as the player comes back to it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&rig.main)->text(QAccessible::Description),
+             QString("Round: 2, Score: 1"));
   }
 
   void everyDialogControlIsNamedByItsCaption() {
