@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>To find out more about Quorvel Software and about other programs made by Quorvel Software you can visit our web site. Our website can be reached from the web site: </source>
-        <translation>Quorvel Software と同社のほかのプログラムについては、弊社サイトをご覧ください。弊社サイトへは次のサイトから行けます： </translation>
+        <translation>Quorvel Software および弊社のほかのプログラムについては、弊社サイトをご覧ください。弊社サイトへは次のサイトから行けます： </translation>
     </message>
     <message>
         <source> Or, we will send you the current URL of Quorvel Software&apos;s home pae if you send an e-mail to:</source>
@@ -140,7 +140,7 @@
     <message>
         <source>Round:</source>
         <extracomment>The label before the round counter.</extracomment>
-        <translation>回戦：</translation>
+        <translation>レベル：</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -150,7 +150,7 @@
         <source>Round</source>
         <comment>counter</comment>
         <extracomment>What a screen reader says after the round counter&apos;s value: the round of the game (a sequence one colour longer each time), not a shape.</extracomment>
-        <translation>回戦</translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Score</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Start Length:</source>
-        <translation>開始の長さ：</translation>
+        <translation>最初の長さ：</translation>
     </message>
     <message>
         <source>Delay (milliseconds):</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>The start length must be a number from 1 to %1: the colours of the first round.</source>
-        <translation>開始の長さは 1～%1 の数にしてください（第 1 回戦の色の数です）。</translation>
+        <translation>最初の長さは 1～%1 の数にしてください（最初のラウンドの色の数です）。</translation>
     </message>
     <message numerus="yes">
         <source>The delay must be a number of milliseconds from %1 to %2: the pause between two flashes, which last %n milliseconds each.</source>
