@@ -4,7 +4,8 @@
 #            own (<!nocheck>) and debhelper; where there is no display, the virtual screen the
 #            game is then shown on
 #   package  building the Debian package and checking it as Debian would
-#   test     (the default) everything the tests need: the package, desktops and sound servers
+#   test     (the default) everything the tests need: the package, desktops, sound servers and
+#            the screen reader
 #   bench    the tests' needs and the benchmarks'
 #   fuzz     building and clang for the fuzzer
 # Safe to run again: it asks apt only for what is missing.
@@ -29,7 +30,8 @@ for purpose in "${@:-test}"; do
       [ "$purpose" = package ] && continue
       packages+=("${virtual_screen[@]}" xauth wmctrl x11-xserver-utils
         mutter kwin-wayland xwayland dbus qt6-wayland
-        pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber strace)
+        pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber strace
+        orca at-spi2-core procps)
       [ "$purpose" = bench ] && packages+=(libx11-dev valgrind) ;;
     fuzz)
       mapfile -t -O ${#packages[@]} packages < <(build_depends all | grep -vx debhelper-compat)
