@@ -37,7 +37,9 @@ x_session_start() {
   unset WAYLAND_DISPLAY
   local displayfile
   displayfile=$(mktemp)
-  x_start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null
+  # An X server resets when its last client leaves, and refuses connections while it does: the
+  # first xprop that waits for the window manager could leave before openbox had connected.
+  x_start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null
   for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$displayfile")"
   rm -f "$displayfile"
