@@ -64,7 +64,7 @@ wait_until_said "Screen reader on." "at its start"
 # before: on a busy machine Orca can miss the main window's first activation. Orca's log tells
 # when the game has joined the bus.
 x_start "$zarlin"
-main=$(x_window Zarlin) || fail "the main window did not appear"
+main=$(x_window Zarlin "${x_pids[-1]}") || fail "the main window did not appear"
 for _ in $(seq 200); do grep -qF "[application | Zarlin]" "$speech" && break; sleep 0.05; done
 grep -qF "[application | Zarlin]" "$speech" || fail "the game did not join the AT-SPI bus"
 
