@@ -85,5 +85,12 @@ sound_server_quanta() {
   rm -rf "$folder"
 }
 
+# The sink's pace: PulseAudio's configured latency of the null sink in microseconds, or under
+# PipeWire, which reports none, the smallest quantum of its graph in a second, in frames.
+sound_server_pace() {
+  if pactl info | grep -q 'Server Name:.*PipeWire'; then sound_server_quanta | sort -n | head -n 1
+  else pactl list sinks | awk '/Name: nul$/ {n = 1} n && /configured/ {print $(NF - 1); exit}'; fi
+}
+
 # The state of the null sink: RUNNING, IDLE or SUSPENDED.
 sound_server_sink_state() { pactl list short sinks | awk '$2 == "nul" {print $NF}'; }

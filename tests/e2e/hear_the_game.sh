@@ -95,12 +95,6 @@ no_click() {
   awk "BEGIN {exit !($step <= 0.1)}" || fail "$2 clicks: the mix steps by $step of full scale"
   echo "$2: largest step $step of full scale; $holes holes of PipeWire's in a tone"
 }
-# The sink's pace: PulseAudio's configured latency in microseconds, or the smallest quantum of
-# PipeWire's graph in a second, in frames.
-pace() {
-  if [ "$server" = pipewire ]; then sound_server_quanta | sort -n | head -n 1
-  else pactl list sinks | awk '/Name: nul$/ {n = 1} n && /configured/ {print $(NF - 1); exit}'; fi
-}
 zarlin_input() { pactl list short sink-inputs | awk -v client="$1" '$3 == client {print $1}'; }
 zarlin_client() { pactl list clients | awk '/^Client #/ {c = substr($2, 2)} /application.name = "Zarlin"/ {print c}' | tail -n 1; }
 
@@ -147,20 +141,20 @@ x_start paplay --raw --format=s16le --rate=48000 --channels=1 /dev/zero
 beside=${x_pids[-1]}
 for _ in $(seq 100); do [ "$(pactl list short sink-inputs | wc -l)" = 1 ] && break; sleep 0.05; done
 sleep 1
-before=$(pace)
+before=$(sound_server_pace)
 start_game
-[ "$(pace)" = "$before" ] || fail "the game, open and not yet sounding, moved the sink's pace from $before to $(pace)"
+[ "$(sound_server_pace)" = "$before" ] || fail "the game, open and not yet sounding, moved the sink's pace from $before to $(sound_server_pace)"
 [ -z "$(zarlin_input "$client")" ] || fail "the game holds a stream before its first game"
 # PulseAudio's configured latency twice a second while the game sounds: asked more often, the
 # server would have less time for the game.
 sink_log=$XDG_RUNTIME_DIR/sink
-[ "$server" = pipewire ] || { x_start sh -c "while :; do $(declare -f pace); pace; sleep 0.5; done" >"$sink_log"; sampler=${x_pids[-1]}; }
+[ "$server" = pipewire ] || { x_start bash -c "while :; do $(declare -f sound_server_pace); sound_server_pace; sleep 0.5; done" >"$sink_log"; sampler=${x_pids[-1]}; }
 
 # Three rounds, heard; then the fourth's keys and the fifth's playback, silenced.
 new_game
 heard_flashes=$(cat "$flashes")
 if [ "$server" = pipewire ]; then
-  running=$(pace)
+  running=$(sound_server_pace)
   if [ -n "$quantum" ]; then
     [ "$running" = "$quantum" ] || fail "PipeWire's graph runs at a quantum of $running, not $quantum"
   else
@@ -215,7 +209,7 @@ fi
 # or a slower one now that the recorder has ended too.
 for _ in $(seq 80); do [ -z "$(zarlin_input "$client")" ] && break; sleep 0.1; done
 [ -z "$(zarlin_input "$client")" ] || fail "the game still holds its stream 8 s after its last tone"
-after=$(pace)
+after=$(sound_server_pace)
 [ -n "$quantum" ] || [ "$after" -ge "$before" ] || fail "the sink runs at $after, not the other stream's $before or slower, with the game quiet"
 echo "quiet, the game let its stream go, and the sink returned to $after"
 kill -- "-$beside"
