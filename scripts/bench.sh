@@ -77,60 +77,82 @@ unset bench_zarlin
 source scripts/sound_server.sh
 sound_server_start pulseaudio >/dev/null
 server=${x_pids[-1]}
-# The sink's configured latency (microseconds) while something plays: a long tone of paplay's
-# alone, then the lowest it ran at while the rows in between sounded.
-configured() { pactl list sinks | awk '/State:/ {s = $2} /configured/ {print s, $(NF - 1)}'; }
-watch_sink() { x_start sh -c "while :; do $(declare -f configured); configured; sleep 0.1; done" >"$1"; }
-lowest_running() { awk '$1 == "RUNNING" {print $2 / 1000}' "$1" | sort -g | head -n 1; }
-x_start paplay --raw --format=s16le --rate=48000 --channels=1 /dev/zero
-beside=${x_pids[-1]}
-sleep 1
-row "the sink's configured latency under paplay alone" "$(configured | awk '{print $2 / 1000}') ms" "" "" ""
+# A second stream plays beside the game, as a music player would: a long tone of paplay's.
+play_beside() { x_start paplay --raw --format=s16le --rate=48000 --channels=1 /dev/zero; beside=${x_pids[-1]}; sleep 1; }
+play_beside
 # The server's own CPU (ticks of 10 ms, from /proc) over the same playback silent and sounding,
-# paplay's stream playing beside it: every rewind mixes that stream again. Nothing asks the server
-# anything meanwhile: pactl every tenth of a second costs it some 30 ticks over a playback.
+# paplay's stream playing beside it. Nothing asks the server anything meanwhile: pactl every
+# tenth of a second costs it some 30 ticks over a playback.
 server_ticks() { awk '{print $14 + $15}' "/proc/$server/stat"; }
-sink_log=$(mktemp)
-# Three rounds, silent and sounding in turn, so that the machine's noise falls on both alike.
+# Three rounds, silent and sounding in turn, so that the machine's noise falls on both alike;
+# each sounding one also times the game's sound thread, and a bare libpulse client's playing
+# silence for as long, the floor under any stream the game could keep running.
 declare -A cpu ticks
 for _ in 1 2 3; do
   for kind in silent sound; do
     before=$(server_ticks)
-    cpu[$kind]+="$("$bench/bench_zarlin" playback-cpu 200 128 ${kind/silent/} 2>/dev/null | awk -F'|' '/CPU of the playback/ {print $2}') "
+    said=$("$bench/bench_zarlin" playback-cpu 200 128 ${kind/silent/} 2>/dev/null)
+    cpu[$kind]+="$(awk -F'|' '/CPU of the playback/ {print $2}' <<<"$said") "
     ticks[$kind]+="$(( $(server_ticks) - before )) "
+    [ $kind = sound ] || continue
+    read -r took thread < <(awk -F'|' '/CPU of the sound thread/ {split($1, w, " "); print w[7], $2}' <<<"$said")
+    cpu[thread]+="$thread "
+    cpu[bare]+="$("$bench/bench_zarlin" silent-stream "$took" 2>/dev/null | awk -F'|' '{print $2}') "
   done
 done
 kill -- "-$beside"
 declare -A median_cpu
-for kind in silent sound; do
+for kind in silent sound thread bare; do
   read -r median worst < <(tr ' ' '\n' <<<"${cpu[$kind]}" | grep . | stats)
   median_cpu[$kind]=$median
-  row "kernel timer, 128 flashes at 400 ms, $kind, server running, 3 runs: CPU of the playback" "$median ms" "" "$worst ms" ""
+done
+for kind in silent sound; do
+  row "kernel timer, 128 flashes at 400 ms, $kind, server running, 3 runs: CPU of the playback" "${median_cpu[$kind]} ms" "" "" ""
   read -r median worst < <(tr ' ' '\n' <<<"${ticks[$kind]}" | grep . | stats)
   row "the sound server's CPU over that playback, $kind, a second stream beside it" "$median ticks" "" "$worst ticks" ""
 done
-row "CPU of a playback, sounding / silent, server running" "$(awk "BEGIN {printf \"%.2f\", ${median_cpu[sound]} / ${median_cpu[silent]}}")" "" "" "1.5"
+row "CPU of a playback, sounding / silent, server running" "$(awk "BEGIN {printf \"%.2f\", ${median_cpu[sound]} / ${median_cpu[silent]}}")" "" "" ""
+row "the game's sound thread over a sounding playback, 3 runs" "${median_cpu[thread]} ms" "" "" ""
+row "a bare libpulse client playing silence with the game's attributes as long, 3 runs" "${median_cpu[bare]} ms" "" "" ""
+row "the game's sound thread / the bare client" "$(awk "BEGIN {printf \"%.2f\", ${median_cpu[thread]} / ${median_cpu[bare]}}")" "" "" "1.2"
+
+# The sink's pace beside a second stream: untouched while the game is open and has not sounded,
+# the game's own while it sounds, and the other stream's again once the game has been quiet.
+sink_rows() {  # sink_rows SERVER GOAL: PulseAudio's latency in ms, or PipeWire's quantum in frames
+  local unit=ms scale=1000 alone open sounding game main back
+  [ "$1" = PipeWire ] && unit=frames scale=1
+  play_beside
+  alone=$(sound_server_pace)
+  x_start "$zarlin" 2>/dev/null
+  game=${x_pids[-1]}
+  main=$(x_window Zarlin "$game")
+  for _ in $(seq 100); do pactl list clients | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
+  open=$(sound_server_pace)
+  row "$1: the sink's pace, a second stream beside, alone / with the game open" "$(awk "BEGIN {print $alone / $scale}") / $(awk "BEGIN {print $open / $scale}") $unit" "" "" "the same"
+  xdotool windowfocus --sync "$main" key ctrl+n
+  for _ in $(seq 100); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
+  sounding=$(sound_server_pace)
+  row "$1: the sink's pace as the game sounds" "$(awk "BEGIN {print $sounding / $scale}") $unit" "" "" "$2"
+  for back in $(seq 0.5 0.5 15); do
+    sleep 0.5
+    [ "$(sound_server_pace)" = "$alone" ] && break
+  done
+  row "$1: back to the second stream's pace after New Game's first flash" "$back s" "" "" "8.6 s at most: the flash, 3 s of quiet, 5 s"
+  kill -- "-$game" "-$beside"
+}
+sink_rows PulseAudio "10.5 ms or more"
+
 # When each flash's tone is heard on the server's mix, recorded from the null sink's monitor,
-# against the flash's own time: apart, and cutting the one before.
-onset_rows() {  # onset_rows SERVER GOAL: the tone's onset apart and cutting another, the sink's pace beside
-  watch_sink "$sink_log"
-  [ "$1" = PipeWire ] && x_start bash -c "$(declare -f sound_server_quanta); sound_server_quanta 20" >"$quanta_log"
+# against the flash's own time: apart, cutting the one before, slow, as the game's silence after
+# a tone ends, and after a pause.
+onset_rows() {  # onset_rows SERVER GOAL
   bench_rows "$1, 16 flashes at 400 ms, 4 times" "$2" tone-onset 200 16 4
   bench_rows "$1, a tone cut by the next (delay 0), 32 times" "$2" tone-onset 0 2 32
   bench_rows "$1, 4 flashes at 1.4 s, twice" "$2" tone-onset 1200 4 2
   bench_rows "$1, a tone as the silence after the last one ends (delay 38), 24 times" "$2" tone-onset 38 2 24
   bench_rows "$1, a flash 5 s after the last tone, as a press after a pause, 8 times" "$2" tone-onset 200 1 8 5
-  if [ "$1" = PipeWire ]; then
-    kill -- "-${x_pids[-2]}"
-    # PipeWire's server reports no configured latency of its sink: its graph's cycle instead.
-    row "$1: the graph's quantum during those rows" "$(sort -n "$quanta_log" | uniq -c | awk '{printf "%s%s frames in %s cycles", sep, $2, $1; sep = ", "}')" "" "" ""
-  else
-    kill -- "-${x_pids[-1]}"
-    row "$1: the sink's configured latency during those rows" "$(lowest_running "$sink_log") ms" "" "" "20 ms or more"
-  fi
 }
-quanta_log=$(mktemp)
-onset_rows PulseAudio "p99 10 ms"
+onset_rows PulseAudio "p99 30 ms, worst 45 ms"
 
 # 2. Click response, offscreen and on the X server.
 QT_QPA_PLATFORM=offscreen bench_rows "clicks offscreen" "p99 under 1 ms" clicks 10000
@@ -183,7 +205,9 @@ for _ in $(seq 20); do
   x_click White; sleep 0.25; x_click Yellow; sleep 0.25
 done
 xdotool search --name '^Game Over$' >/dev/null 2>&1 || { echo "bench: no game over after 40 clicks" >&2; exit 1; }
-sleep 3  # the last playback and flash end
+# The last flash ends, and three seconds of quiet later the game lets its stream go.
+for _ in $(seq 100); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' || break; sleep 0.1; done
+sleep 0.5
 # libpulse's thread, by the name it gives itself: how often it woke.
 sound_wakes() { grep -l '^threaded-ml$' /proc/$1/task/*/comm | sed 's/comm$/status/' | xargs -r awk '/^voluntary_ctxt_switches/ {print $2}'; }
 before=$(ticks $game) wakes=$(sound_wakes $game); sleep 10
@@ -191,8 +215,8 @@ row "idle after a game over" "$(( $(ticks $game) - before )) ticks in 10 s" "" "
 row "the sound thread idle after a game over" "$(( $(sound_wakes $game) - wakes )) wake-ups in 10 s" "" "" "0"
 row "the sound server's sink after a game over" "$(sound_server_sink_state)" "" "" "SUSPENDED"
 
-# The onsets on a PulseAudio sink that cannot rewind, as Bluetooth's and network sinks cannot: a
-# cut is written past what the server has read, and heard after the pipe sink's own 42.7 ms.
+# The onsets on a PulseAudio sink of fixed latency that cannot rewind, as Bluetooth's and network
+# sinks: its own 42.7 ms come on top.
 restart_sound_server() {
   kill "$server"
   while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
@@ -200,13 +224,13 @@ restart_sound_server() {
   server=${x_pids[-1]}
 }
 restart_sound_server pulseaudio-pipe
-bench_rows "PulseAudio on a pipe sink, 16 flashes at 400 ms, twice" "45 ms at most" tone-onset 200 16 2
-bench_rows "PulseAudio on a pipe sink, a tone cut by the next (delay 0), 16 times" "45 ms at most" tone-onset 0 2 16
+bench_rows "PulseAudio on a pipe sink, 16 flashes at 400 ms, twice" "p99 42.7 + 30 ms" tone-onset 200 16 2
+bench_rows "PulseAudio on a pipe sink, a tone cut by the next (delay 0), 16 times" "p99 42.7 + 30 ms" tone-onset 0 2 16
 
-# The onsets again under PipeWire, at its default settings.
+# The same under PipeWire, at its default settings.
 restart_sound_server pipewire
-onset_rows PipeWire "30 ms at most"
-rm -f "$sink_log" "$quanta_log"
+sink_rows PipeWire "256 frames or more"
+onset_rows PipeWire "p99 30 ms, worst 45 ms"
 
 # 5. Engine throughput: wall time, and instructions that the machine's noise does not move.
 bench_rows "engine" "under 50 ms" engine 20

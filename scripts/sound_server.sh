@@ -8,16 +8,8 @@
 #                                    D-Bus session bus of their own
 # Either serves PulseAudio's clients in $XDG_RUNTIME_DIR/pulse, and each daemon is ended with
 # the session. Each server remembers streams' volumes as a desktop's does, in a home of its own
-# below $XDG_RUNTIME_DIR, so that nothing one run remembers reaches another. As root, the daemons
-# are kept from real-time priority beside the tests.
-
-sound_server_daemon() {
-  if [ "$(id -u)" -eq 0 ]; then
-    x_start setpriv --inh-caps=-sys_nice --bounding-set=-sys_nice "$@"
-  else
-    x_start "$@"
-  fi
-}
+# below $XDG_RUNTIME_DIR, so that nothing one run remembers reaches another. The daemons take
+# real-time priority where they may, as on a desktop, where rtkit grants it.
 
 sound_server_start() {
   export HOME=$XDG_RUNTIME_DIR/home
@@ -33,7 +25,7 @@ sound_server_start() {
         sink="module-pipe-sink sink_name=nul file=$XDG_RUNTIME_DIR/nul.pipe rate=48000 channels=1"
         sink="$sink format=s16le use_system_clock_for_timing=yes"
       fi
-      sound_server_daemon pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+      x_start pulseaudio -n --daemonize=no --exit-idle-time=-1 \
         -L module-native-protocol-unix -L "$sink" -L module-stream-restore \
         -L "module-suspend-on-idle timeout=1" >"$log" 2>&1 ;;
     pipewire)
@@ -54,10 +46,10 @@ CONF
       for _ in $(seq 100); do [ -s "$address" ] && break; sleep 0.05; done
       export DBUS_SESSION_BUS_ADDRESS
       DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
-      sound_server_daemon pipewire >"$log" 2>&1
+      x_start pipewire >"$log" 2>&1
       for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.05; done
-      sound_server_daemon wireplumber >>"$log" 2>&1
-      sound_server_daemon pipewire-pulse >>"$log" 2>&1 ;;
+      x_start wireplumber >>"$log" 2>&1
+      x_start pipewire-pulse >>"$log" 2>&1 ;;
     *) echo "no sound server $1" >&2; return 1 ;;
   esac
   for _ in $(seq 200); do
