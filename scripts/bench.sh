@@ -129,15 +129,18 @@ sink_rows() {  # sink_rows SERVER GOAL: PulseAudio's latency in ms, or PipeWire'
   for _ in $(seq 100); do pactl list clients | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
   open=$(sound_server_pace)
   row "$1: the sink's pace, a second stream beside, alone / with the game open" "$(awk "BEGIN {print $alone / $scale}") / $(awk "BEGIN {print $open / $scale}") $unit" "" "" "the same"
+  local started=$EPOCHREALTIME
   xdotool windowfocus --sync "$main" key ctrl+n
   for _ in $(seq 100); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
   sounding=$(sound_server_pace)
   row "$1: the sink's pace as the game sounds" "$(awk "BEGIN {print $sounding / $scale}") $unit" "" "" "$2"
-  for back in $(seq 0.5 0.5 15); do
+  # Under PipeWire each look at the pace takes a second of the profiler's, ended by the look.
+  for _ in $(seq 30); do
     sleep 0.5
     [ "$(sound_server_pace)" = "$alone" ] && break
   done
-  row "$1: back to the second stream's pace after New Game's first flash" "$back s" "" "" "8.6 s at most: the flash, 3 s of quiet, 5 s"
+  back=$(awk "BEGIN {printf \"%.1f\", $EPOCHREALTIME - $started}")
+  row "$1: back to the second stream's pace after New Game's first flash" "$back s at most" "" "" "8.6 s at most: the flash, 3 s of quiet, 5 s"
   kill -- "-$game" "-$beside"
 }
 sink_rows PulseAudio "10.5 ms or more"
