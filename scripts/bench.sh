@@ -126,12 +126,12 @@ sink_rows() {  # sink_rows SERVER GOAL: PulseAudio's latency in ms, or PipeWire'
   x_start "$zarlin" 2>/dev/null
   game=${x_pids[-1]}
   main=$(x_window Zarlin "$game")
-  for _ in $(seq 100); do pactl list clients | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
+  for _ in $(seq 100); do sound_server_has_zarlin clients && break; sleep 0.05; done
   open=$(sound_server_pace)
   row "$1: the sink's pace, a second stream beside, alone / with the game open" "$(awk "BEGIN {print $alone / $scale}") / $(awk "BEGIN {print $open / $scale}") $unit" "" "" "the same"
   local started=$EPOCHREALTIME
   xdotool windowfocus --sync "$main" key ctrl+n
-  for _ in $(seq 100); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' && break; sleep 0.05; done
+  for _ in $(seq 100); do sound_server_has_zarlin sink-inputs && break; sleep 0.05; done
   sounding=$(sound_server_pace)
   row "$1: the sink's pace as the game sounds" "$(awk "BEGIN {print $sounding / $scale}") $unit" "" "" "$2"
   # Under PipeWire each look at the pace takes a second of the profiler's, ended by the look.
@@ -209,7 +209,7 @@ for _ in $(seq 20); do
 done
 xdotool search --name '^Game Over$' >/dev/null 2>&1 || { echo "bench: no game over after 40 clicks" >&2; exit 1; }
 # The last flash ends, and three seconds of quiet later the game lets its stream go.
-for _ in $(seq 100); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' || break; sleep 0.1; done
+for _ in $(seq 100); do sound_server_has_zarlin sink-inputs || break; sleep 0.1; done
 sleep 0.5
 # libpulse's thread, by the name it gives itself: how often it woke.
 sound_wakes() { grep -l '^threaded-ml$' /proc/$1/task/*/comm | sed 's/comm$/status/' | xargs -r awk '/^voluntary_ctxt_switches/ {print $2}'; }

@@ -84,5 +84,9 @@ sound_server_pace() {
   else pactl list sinks | awk '/Name: nul$/ {n = 1} n && /configured/ {print $(NF - 1); exit}'; fi
 }
 
+# Whether the game is among the server's clients or its playback streams:
+# sound_server_has_zarlin clients|sink-inputs
+sound_server_has_zarlin() { pactl list "$1" | grep -q 'application.name = "Zarlin"'; }
+
 # The state of the null sink: RUNNING, IDLE or SUSPENDED.
 sound_server_sink_state() { pactl list short sinks | awk '$2 == "nul" {print $NF}'; }

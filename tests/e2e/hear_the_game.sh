@@ -112,8 +112,8 @@ if [ "$server" = pulseaudio ]; then
   done
   sound_server_start "$server"
   keys ctrl+n
-  for _ in $(seq 50); do pactl list sink-inputs | grep -q 'application.name = "Zarlin"' && break; sleep 0.1; done
-  pactl list sink-inputs | grep -q 'application.name = "Zarlin"' || fail "New Game did not find the server started since"
+  for _ in $(seq 50); do sound_server_has_zarlin sink-inputs && break; sleep 0.1; done
+  sound_server_has_zarlin sink-inputs || fail "New Game did not find the server started since"
   kill "$(head -n 1 "$trace" | cut -d' ' -f1)"
   sleep 0.5
   [ "$(grep -c 'playing without sound' "$XDG_RUNTIME_DIR/silent")" = 1 ] ||
